@@ -18,7 +18,7 @@ from PIL import Image
 from drawings import find_drawings
 
 PAGE_SIZE = 2048
-GUTTER = 2  # texels around each frame, so that filtering never reads a neighbour
+GUTTER = 4  # texels around each frame, so that filtering never reads a neighbour, even at a quarter of the size
 
 
 def rendered(drawing, cache):

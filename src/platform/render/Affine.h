@@ -16,8 +16,8 @@ struct Affine {
     static Affine From(Vec2 position, float degrees = 0, Vec2 scale = {1, 1}) {
         if (degrees == 0)
             return {{scale.x, 0}, {0, scale.y}, position};
-        const float cosine = std::cos(glm::radians(degrees));
-        const float sine = std::sin(glm::radians(degrees));
+        const float cosine = std::cos(degrees * DegToRad);
+        const float sine = std::sin(degrees * DegToRad);
         return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
     }
 

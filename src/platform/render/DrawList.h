@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace Platform {
@@ -60,12 +61,15 @@ public:
 
     // The most general form: any four corners with the texels that they show, painted from the left edge to the
     // right. Repeat a corner to get a triangle.
-    void DrawQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& texels, int page, const Paint& left,
+    void DrawQuad(std::array<Vec2, 4> corners, const std::array<Vec2, 4>& texels, int page, const Paint& left,
                   const Paint& right, const std::shared_ptr<Bitmap>& bitmap = {});
 
     // Until the matching PopClip, nothing shows outside `area` or the rectangles pushed before it.
     void PushClip(const Rect& area);
     void PopClip();
+
+    // Moves every corner drawn from now on, for perspective; null ends it.
+    void SetWarp(std::function<Vec2(Vec2)> warp) { _warp = std::move(warp); }
 
     Vec2 Size() const { return _clips.front().max; }
     float PixelScale() const { return _pixelScale; }
@@ -80,6 +84,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<Rect> _clips{Rect{{0, 0}, {1080, 1920}}};
     float _pixelScale = 1;
+    std::function<Vec2(Vec2)> _warp;
 };
 
 } // namespace Platform

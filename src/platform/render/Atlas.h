@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/render/Sprite.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+namespace Platform {
+
+// The index of the baked art: every sprite by name, and the page files that hold their pixels. Only the index is read
+// here; the pages are the rasteriser's business. There is one for the process, and a sprite never leaves it.
+class Atlas {
+public:
+    static Atlas& Get();
+
+    // Reads atlas.json in that folder, once. A failure is logged and leaves every sprite a stand-in.
+    bool Load(const std::filesystem::path& folder);
+
+    // The stand-in, and one error, for a name that is not there.
+    const SpriteData& Find(std::string_view name);
+    bool Contains(std::string_view name) const { return _sprites.contains(name); }
+
+    // Page 0 is the painted page, which has no file.
+    int PageCount() const { return static_cast<int>(_pageFiles.size()) + 1; }
+    const std::filesystem::path& PageFile(int page) const { return _pageFiles.at(page - 1); }
+
+private:
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using Sprites = std::unordered_map<std::string, SpriteData, NameHash, std::equal_to<>>;
+
+    Sprites _sprites;
+    Sprites _standIns;
+    std::vector<std::filesystem::path> _pageFiles;
+    bool _loaded = false;
+};
+
+} // namespace Platform
