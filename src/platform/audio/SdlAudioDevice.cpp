@@ -1,0 +1,170 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/VoiceMixer.h"
+#include "platform/base/Console.h"
+
+namespace Platform {
+namespace {
+
+// 23 ms: short enough for a shot to sound with its flash, long enough to survive a busy machine.
+constexpr int BufferFrames = 1024;
+
+// Closes the source. What cannot be decoded is silent.
+Samples Decode(SDL_RWops* source) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(source, 1), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    return Samples(first, first + chunk->alen / sizeof(std::int16_t));
+}
+
+// Decodes on a thread of its own, in the order asked. Jobs not yet begun are dropped when it is destroyed.
+class Decoder {
+public:
+    using Job = std::packaged_task<Samples()>;
+
+    std::shared_future<Samples> Add(Job job) {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+        _jobAdded.notify_one();
+        return _jobs.back().get_future();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _jobAdded;
+    std::deque<Job> _jobs;
+    std::jthread _thread{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+// Holds the sound output open for as long as it lives.
+struct Output {
+    Output() {
+        isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3) != 0 &&
+                 Mix_OpenAudioDevice(VoiceMixer::SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0;
+    }
+    ~Output() {
+        if (isOpen)
+            Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool isOpen;
+};
+
+// SDL_mixer streams the music and decodes. Its channels can neither change pitch nor limit their sum, so the voices
+// are laid over its output by a VoiceMixer, on SDL's audio thread.
+class SdlAudioDevice final : public AudioDevice {
+public:
+    SdlAudioDevice() {
+        if (IsOpen())
+            Mix_SetPostMix(Render, this);
+    }
+    ~SdlAudioDevice() override {
+        if (IsOpen())
+            Mix_SetPostMix(nullptr, nullptr);
+    }
+
+    bool IsOpen() const { return _output.isOpen; }
+
+    void Preload(const std::filesystem::path& file) override { SamplesOf(file); }
+
+    void StartFile(const Voice& voice, const std::filesystem::path& file) override { Start(voice, SamplesOf(file)); }
+
+    void StartClip(const Voice& voice, std::shared_ptr<const AudioClip> clip) override {
+        Start(voice, _decoder.Add(Decoder::Job([clip = std::move(clip)] {
+            return Decode(SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size())));
+        })));
+    }
+
+    void Stop(VoiceId id) override {
+        const std::scoped_lock lock(_mixerMutex);
+        _mixer.Stop(id);
+    }
+
+    void StartMusic(const std::filesystem::path& file, double position) override {
+        _music.reset(Mix_LoadMUS(file.c_str()));
+        if (!_music || Mix_FadeInMusicPos(_music.get(), /*loops=*/-1, /*ms=*/0, position) != 0)
+            Console::LogError("Cannot play " + file.string() + ": " + Mix_GetError());
+    }
+
+    void StopMusic() override { _music.reset(); }
+
+    void SetGain(AudioBus bus, float gain) override {
+        const std::scoped_lock lock(_mixerMutex);
+        _mixer.SetGain(bus, gain);
+    }
+
+private:
+    static void Render(void* self, Uint8* stream, int bytes) {
+        auto& device = *static_cast<SdlAudioDevice*>(self);
+        const std::scoped_lock lock(device._mixerMutex);
+        device._mixer.Render({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+    }
+
+    void Start(const Voice& voice, std::shared_future<Samples> samples) {
+        const std::scoped_lock lock(_mixerMutex);
+        _mixer.Start(voice, std::move(samples));
+    }
+
+    const std::shared_future<Samples>& SamplesOf(const std::filesystem::path& file) {
+        std::shared_future<Samples>& samples = _files[file];
+        if (!samples.valid()) {
+            if (std::error_code error; !std::filesystem::exists(file, error))
+                Console::LogError("The sound file " + file.string() + " is missing");
+            samples = _decoder.Add(Decoder::Job([file] { return Decode(SDL_RWFromFile(file.c_str(), "rb")); }));
+        }
+        return samples;
+    }
+
+    Output _output; // first, so that it closes after everything that uses it
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
+    std::map<std::filesystem::path, std::shared_future<Samples>> _files;
+    std::mutex _mixerMutex;
+    VoiceMixer _mixer;
+    Decoder _decoder;
+};
+
+// On a machine without a sound card ALSA prints a screenful of its own before SDL reports the cause in one line.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const Handler ignore = +[](const char*, int, const char*, int, const char*, ...) {};
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignore);
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    SilenceAlsa();
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (device->IsOpen())
+        return device;
+    Console::LogWarning(std::string("No sound device, so the game is silent: ") + SDL_GetError());
+    return std::make_unique<AudioDevice>();
+}
+
+} // namespace Platform
