@@ -24,5 +24,7 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+// "true" or "false" in any letter case.
+std::optional<bool> ParseBool(std::string_view text);
 
 } // namespace Platform

@@ -1,0 +1,24 @@
+#include "platform/hosted/Journal.h"
+
+#include <fmt/chrono.h>
+#include <utility>
+
+#include "platform/base/Console.h"
+#include "platform/storage/Files.h"
+
+namespace Platform {
+
+void Journal::Write(Json entry) {
+    entry.Set("time", fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))));
+    try {
+        const std::string file = _name + ".jsonl";
+        if (Files::Data().Append(file, entry.Dump() + '\n') >= _capacity)
+            Files::Data().Rename(file, _name + ".old.jsonl");
+        _isFailing = false;
+    } catch (const FileError& error) {
+        if (!std::exchange(_isFailing, true))
+            Console::LogWarning(error.what());
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,30 @@
+#include "platform/storage/Files.h"
+
+namespace Platform::Files {
+namespace {
+
+std::optional<Folder> data;
+std::optional<Folder> content;
+
+const Folder& Located(const std::optional<Folder>& folder) {
+    if (!folder)
+        throw FileError("The launcher has not said where the game's files are");
+    return *folder;
+}
+
+} // namespace
+
+void Locate(std::string dataFolder, std::string contentFolder) {
+    data.emplace(std::move(dataFolder));
+    content.emplace(std::move(contentFolder));
+}
+
+const Folder& Data() {
+    return Located(data);
+}
+
+const Folder& Content() {
+    return Located(content);
+}
+
+} // namespace Platform::Files

@@ -1,0 +1,148 @@
+#include "platform/storage/Folder.h"
+
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t MaxNameLength = 128;
+constexpr std::size_t MaxFileSize = 256 << 20;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(code)));
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : _id(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen())
+            close(_id);
+    }
+
+    bool IsOpen() const { return _id >= 0; }
+    int Id() const { return _id; }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(_id, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+        }
+        return true;
+    }
+
+private:
+    int _id;
+};
+
+std::string MakeParentOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(parent, error);
+    if (error)
+        Fail("write", path, error.value());
+    return parent;
+}
+
+} // namespace
+
+bool IsSafeName(std::string_view name) {
+    const auto isPlain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.' || c == ' ';
+    };
+    return !name.empty() && name.size() <= MaxNameLength && name.front() != '.' && std::ranges::all_of(name, isPlain);
+}
+
+std::string Folder::PathOf(std::string_view name) const {
+    if (!std::ranges::all_of(Split(name, '/'), IsSafeName))
+        throw FileError(fmt::format("Refused the unsafe file name \"{}\"", name));
+    return fmt::format("{}/{}", _root, name);
+}
+
+bool Folder::Exists(std::string_view name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
+
+std::string Folder::Read(std::string_view name) const {
+    auto bytes = ReadIfExists(name);
+    if (!bytes)
+        Fail("read", PathOf(name), ENOENT);
+    return std::move(*bytes);
+}
+
+std::optional<std::string> Folder::ReadIfExists(std::string_view name) const {
+    const std::string path = PathOf(name);
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        Fail("read", path);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const ssize_t count = read(file.Id(), buffer, sizeof buffer)) {
+        if (count < 0 && errno != EINTR)
+            Fail("read", path);
+        bytes.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (bytes.size() > MaxFileSize)
+            Fail("read", path, EFBIG);
+    }
+    return bytes;
+}
+
+void Folder::Write(std::string_view name, std::string_view bytes) const {
+    const std::string path = PathOf(name);
+    // Writers to one directory take turns, so two threads or two running games never share the temporary file, and
+    // its name can be fixed: a killed game leaves no litter that the next write does not reuse.
+    const Descriptor directory(MakeParentOf(path), O_RDONLY | O_DIRECTORY);
+    flock(directory.Id(), LOCK_EX);
+
+    const std::string temporary = path + ".tmp";
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Id()) != 0 ||
+        rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        Fail("write", path, cause);
+    }
+    fsync(directory.Id());
+}
+
+std::size_t Folder::Append(std::string_view name, std::string_view bytes) const {
+    const std::string path = PathOf(name);
+    MakeParentOf(path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    struct stat status {};
+    if (!file.IsOpen() || !file.WriteAll(bytes) || fstat(file.Id(), &status) != 0)
+        Fail("write", path);
+    return static_cast<std::size_t>(status.st_size);
+}
+
+void Folder::Rename(std::string_view from, std::string_view to) const {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (rename(source.c_str(), target.c_str()) != 0)
+        Fail("rename", source);
+}
+
+void Folder::Remove(std::string_view name) const {
+    const std::string path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        Fail("remove", path);
+}
+
+} // namespace Platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// A file operation that failed. The message names the path and the cause.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether a name from outside is one plain path segment, in a folder and in a URL alike: letters, digits, blanks,
+// '_', '-' and '.', not starting with a dot, at most 128 bytes.
+bool IsSafeName(std::string_view name);
+
+// The files under one directory, named by relative paths such as "speech/line.mp3". A path with a segment that is not
+// a safe name is refused, so nothing outside the directory can be reached. Failures throw FileError. A folder holds
+// only its location: it can be copied to a worker thread and used there.
+class Folder {
+public:
+    explicit Folder(std::string root) : _root(std::move(root)) {}
+
+    const std::string& Root() const { return _root; }
+    std::string PathOf(std::string_view name) const;
+
+    bool Exists(std::string_view name) const;
+    std::string Read(std::string_view name) const;
+    std::optional<std::string> ReadIfExists(std::string_view name) const;
+
+    // Replaces the file through a temporary one, making directories as needed. Whatever happens, even a power cut,
+    // the file holds either all of the old bytes or all of the new. Waits for the disk: not for every frame.
+    void Write(std::string_view name, std::string_view bytes) const;
+
+    // For logs: does not wait for the disk. Gives the file's new size.
+    std::size_t Append(std::string_view name, std::string_view bytes) const;
+
+    void Rename(std::string_view from, std::string_view to) const;
+    void Remove(std::string_view name) const; // A missing file is no failure.
+
+private:
+    std::string _root;
+};
+
+} // namespace Platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// Text that is not JSON, or JSON that does not fit a record. The message says where.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JSON value. Objects keep their members in the order given. Asking a value for what it is not gives false, 0,
+// empty text or null, so a chain such as `answer["choices"][0]["text"].AsText()` needs no checks on the way.
+class Json {
+public:
+    enum class Kind { Null, Bool, Number, Text, Array, Object };
+
+    // Deeper documents are refused, so that hostile input cannot exhaust the stack.
+    static constexpr std::size_t MaxDepth = 64;
+
+    Json() = default;
+    template <std::integral T>
+    Json(T value) : _kind(std::same_as<T, bool> ? Kind::Bool : Kind::Number), _number(static_cast<double>(value)) {}
+    Json(double value) : _kind(Kind::Number), _number(value) {}
+    Json(float value); // Written with the fewest digits that read back as the same float.
+    Json(std::string text) : _kind(Kind::Text), _text(std::move(text)) {}
+    Json(std::string_view text) : Json(std::string(text)) {}
+    Json(const char* text) : Json(std::string(text)) {}
+
+    static Json Array();
+    static Json Object();
+    static Json Parse(std::string_view text); // Throws JsonError.
+
+    // Always gives text that parses: broken UTF-8 is replaced, and a number that is not finite becomes null.
+    std::string Dump(bool indented = false) const;
+
+    Kind GetKind() const { return _kind; }
+    bool IsNull() const { return _kind == Kind::Null; }
+    bool IsBool() const { return _kind == Kind::Bool; }
+    bool IsNumber() const { return _kind == Kind::Number; }
+    bool IsText() const { return _kind == Kind::Text; }
+    bool IsArray() const { return _kind == Kind::Array; }
+    bool IsObject() const { return _kind == Kind::Object; }
+
+    bool AsBool() const { return _number != 0; }
+    double AsNumber() const { return _number; }
+    const std::string& AsText() const { return _text; }
+
+    // The elements of an array, or the member values of an object, which KeyAt names.
+    std::size_t Size() const { return _items.size(); }
+    auto begin() const { return _items.begin(); }
+    auto end() const { return _items.end(); }
+    auto begin() { return _items.begin(); }
+    auto end() { return _items.end(); }
+    const std::string& KeyAt(std::size_t index) const { return _keys.at(index); }
+    Json& ValueAt(std::size_t index) { return _items.at(index); }
+
+    // A linear search. Of a key that the text repeats, the last one counts.
+    const Json* Find(std::string_view key) const;
+    Json* Find(std::string_view key);
+    const Json& operator[](std::string_view key) const;
+    const Json& operator[](std::size_t index) const;
+
+    // These turn a null into an object or an array, and return the container for chaining.
+    Json& Set(std::string_view key, Json value);
+    Json& Add(Json value);
+    bool Remove(std::string_view key);
+
+    bool operator==(const Json&) const = default;
+
+private:
+    friend class JsonBuilder;
+
+    Kind _kind = Kind::Null;
+    double _number = 0;
+    std::string _text;
+    std::vector<std::string> _keys;
+    std::vector<Json> _items;
+};
+
+} // namespace Platform

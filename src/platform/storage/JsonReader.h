@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/storage/JsonDocument.h"
+
+namespace Platform {
+
+// What a record does with a key that names none of its fields. Saves and hosted documents may be newer than the game;
+// in shipped content such a key is a typing mistake. A key that starts with "//" is a comment and always passes.
+enum class UnknownKeys { Ignore, Refuse };
+
+// A place in a document that is being read into records. It remembers the way from the root, so that a failure can
+// say "LevelData[1].Data[7].EnemyHealth: expected a number". Valid while its parent and the document are.
+class JsonReader {
+public:
+    explicit JsonReader(const Json& root, UnknownKeys unknownKeys = UnknownKeys::Ignore)
+        : _value(root), _unknownKeys(unknownKeys) {}
+
+    const Json& Value() const { return _value; }
+    JsonReader Child(std::size_t index) const { return JsonReader(*this, index); }
+
+    // The position of the member with that key; letter case only decides between several. The size when missing.
+    std::size_t IndexOf(std::string_view key) const;
+
+    // These throw JsonError when the value is something else. Spreadsheets export loosely, so a number may come as
+    // text, a truth value as a number or as text, and a text as a number or truth value.
+    bool Bool() const;
+    double Number(double limit) const;
+    double WholeNumber(double lowest, double highest) const;
+    std::string Text() const;
+    void Expect(Json::Kind kind) const;
+
+    void RefuseUnknownKeys(const std::vector<bool>& known) const;
+    [[noreturn]] void Fail(std::string_view reason) const;
+    [[noreturn]] void FailExpecting(std::string_view expected) const;
+
+private:
+    JsonReader(const JsonReader& parent, std::size_t index)
+        : _value(parent._value[index]), _unknownKeys(parent._unknownKeys), _parent(&parent), _index(index) {}
+
+    std::string Path() const;
+
+    const Json& _value;
+    UnknownKeys _unknownKeys;
+    const JsonReader* _parent = nullptr;
+    std::size_t _index = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,125 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+#include "platform/base/Console.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view MainFile = "preferences.json";
+constexpr std::string_view BackupFile = "preferences.backup.json";
+
+} // namespace
+
+PreferenceStore::PreferenceStore(Folder folder) : _folder(std::move(folder)) {
+    std::optional<Json> entries = Load(MainFile);
+    _goodCopy = Load(BackupFile).value_or(Json::Object());
+    _isDirty = !entries && _goodCopy.Size() > 0;
+    _entries = std::move(entries).value_or(_goodCopy);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const Json& entry = _entries[key];
+    return entry.IsText() ? entry.AsText() : std::string(fallback);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const Json& entry = _entries[key];
+    return entry.IsNumber() ? ToInt(entry.AsNumber()) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const Json& entry = _entries[key];
+    const bool fits = entry.IsNumber() && std::abs(entry.AsNumber()) <= std::numeric_limits<float>::max();
+    return fits ? static_cast<float>(entry.AsNumber()) : fallback;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    _isDirty |= _entries.Remove(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    _entries = _goodCopy = Json::Object();
+    _isDirty = true;
+}
+
+bool PreferenceStore::Flush() {
+    if (!_isDirty)
+        return true;
+    try {
+        const std::string text = _entries.Dump(/*indented=*/true) + '\n';
+        _folder.Write(MainFile, text);
+        _folder.Write(BackupFile, text);
+        _isDirty = _isFailing = false;
+    } catch (const FileError& error) {
+        if (!std::exchange(_isFailing, true))
+            Console::LogError(fmt::format("Progress and settings are not being saved. {}", error.what()));
+    }
+    return !_isDirty;
+}
+
+void PreferenceStore::Set(std::string_view key, Json value) {
+    if (_entries[key] == value)
+        return;
+    _entries.Set(key, std::move(value));
+    _isDirty = true;
+}
+
+void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
+    const auto problemWith = [&read](const Json& entry) -> std::optional<std::string> {
+        try {
+            read(JsonReader(entry).Text());
+            return std::nullopt;
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+    };
+    if (_entries[key].IsNull() || _entries[key] == Json(""))
+        return;
+    const std::optional<std::string> problem = problemWith(_entries[key]);
+    if (!problem)
+        return;
+
+    const std::string kept = FreeDamagedName();
+    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}", key, *problem, kept));
+    try {
+        _folder.Write(kept, _entries.Dump(/*indented=*/true));
+    } catch (const FileError& error) {
+        Console::LogError(error.what());
+    }
+    if (problemWith(_goodCopy[key]))
+        DeleteKey(key);
+    else
+        Set(key, _goodCopy[key]);
+}
+
+std::optional<Json> PreferenceStore::Load(std::string_view file) {
+    const std::string kept = FreeDamagedName();
+    try {
+        const std::optional<std::string> text = _folder.ReadIfExists(file);
+        if (!text)
+            return std::nullopt;
+        Json entries = Json::Parse(*text);
+        JsonReader(entries).Expect(Json::Kind::Object);
+        return entries;
+    } catch (const std::runtime_error& error) {
+        Console::LogError(
+            fmt::format("{} cannot be read ({}); keeping it as {}", _folder.PathOf(file), error.what(), kept));
+    }
+    try {
+        _folder.Rename(file, kept);
+    } catch (const FileError& error) {
+        Console::LogError(error.what());
+    }
+    return std::nullopt;
+}
+
+std::string PreferenceStore::FreeDamagedName() const {
+    for (int number = 1;; ++number)
+        if (std::string name = fmt::format("preferences.damaged-{}.json", number); !_folder.Exists(name))
+            return name;
+}
+
+} // namespace Platform
