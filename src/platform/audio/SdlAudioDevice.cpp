@@ -148,12 +148,12 @@ private:
     Decoder _decoder;
 };
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 // On a machine without a sound card ALSA prints a screenful of its own before SDL reports the cause in one line.
 void SilenceAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    const Handler ignore = +[](const char*, int, const char*, int, const char*, ...) {};
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-        reinterpret_cast<int (*)(Handler)>(setHandler)(ignore);
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaMessage))>(setHandler)(IgnoreAlsaMessage);
 }
 
 } // namespace
