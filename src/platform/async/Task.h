@@ -33,8 +33,8 @@ public:
     struct promise_type : TaskResult<T> {
         promise_type() = default;
         template <class Self, class... Args>
-        requires std::convertible_to<Self*, const Object*>
-        explicit promise_type(Self& object, Args&...) {
+        requires std::convertible_to < std::remove_reference_t<Self>
+        *, const Object* > explicit promise_type(Self& object, Args&...) {
             this->self = Owner::AcrossLives(object);
             this->isMethod = true;
         }
