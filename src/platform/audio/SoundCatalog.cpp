@@ -19,7 +19,7 @@ SoundCatalog SoundCatalog::Read(std::istream& rows) {
         }
         for (SoundVariant variant; fields >> variant.file >> variant.seconds;)
             pack.variants.push_back(variant);
-        catalog._packs.emplace(pack.name, pack);
+        catalog.Add(pack);
     }
     return catalog;
 }
