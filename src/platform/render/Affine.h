@@ -24,6 +24,19 @@ struct Affine {
     Vec2 Direction(Vec2 direction) const { return x * direction.x + y * direction.y; }
     Vec2 operator()(Vec2 point) const { return origin + Direction(point); }
 
+    // Not for a map that flattens the plane to a line.
+    Affine Inverse() const {
+        const float area = x.x * y.y - x.y * y.x;
+        Affine inverse{Vec2(y.y, -x.y) / area, Vec2(-y.x, x.x) / area};
+        inverse.origin = -inverse.Direction(origin);
+        return inverse;
+    }
+
+    // The smallest upright rectangle around where `area` lands.
+    Rect Bounds(const Rect& area) const {
+        return Rect::Around((*this)(area.Center()), glm::abs(x * area.Width()) + glm::abs(y * area.Height()));
+    }
+
     // `inner` is applied first.
     Affine operator*(const Affine& inner) const {
         return {Direction(inner.x), Direction(inner.y), (*this)(inner.origin)};

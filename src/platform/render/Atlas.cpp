@@ -2,6 +2,7 @@
 
 #include "platform/base/Console.h"
 #include "platform/render/PaintedPage.h"
+#include "platform/storage/Files.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -46,13 +47,11 @@ SpriteData ReadSprite(const std::string& name, const nlohmann::json& record) {
 } // namespace
 
 Atlas& Atlas::Get() {
-    static Atlas atlas;
+    static Atlas atlas(Files::Content().PathOf("art"));
     return atlas;
 }
 
-bool Atlas::Load(const std::filesystem::path& folder) {
-    if (_loaded)
-        return true;
+Atlas::Atlas(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "atlas.json";
     try {
         std::ifstream stream(file);
@@ -65,11 +64,9 @@ bool Atlas::Load(const std::filesystem::path& folder) {
         for (const std::string& page : index.at("pages").get<std::vector<std::string>>())
             _pageFiles.push_back(folder / page);
         _sprites = std::move(sprites);
-        _loaded = true;
     } catch (const std::exception& error) {
         Console::LogError(fmt::format("Cannot read the art index {}: {}", file.string(), error.what()));
     }
-    return _loaded;
 }
 
 const SpriteData& Atlas::Find(std::string_view name) {

@@ -8,13 +8,14 @@
 namespace Platform {
 
 // The index of the baked art: every sprite by name, and the page files that hold their pixels. Only the index is read
-// here; the pages are the rasteriser's business. There is one for the process, and a sprite never leaves it.
+// here; the pages are the rasteriser's business. A sprite never leaves the atlas.
 class Atlas {
 public:
-    static Atlas& Get();
+    // Reads atlas.json in that folder. A failure is logged and leaves every sprite a stand-in.
+    explicit Atlas(const std::filesystem::path& folder);
 
-    // Reads atlas.json in that folder, once. A failure is logged and leaves every sprite a stand-in.
-    bool Load(const std::filesystem::path& folder);
+    // The game's, read from the content folder at first use.
+    static Atlas& Get();
 
     // The stand-in, and one error, for a name that is not there.
     const SpriteData& Find(std::string_view name);
@@ -33,7 +34,6 @@ private:
     Sprites _sprites;
     Sprites _standIns;
     std::vector<std::filesystem::path> _pageFiles;
-    bool _loaded = false;
 };
 
 } // namespace Platform

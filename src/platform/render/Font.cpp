@@ -46,10 +46,6 @@ char32_t PopCodePoint(std::string_view& text) {
     return character;
 }
 
-bool Font::Load(const std::filesystem::path& folder) {
-    return Typeface::Get().Load(folder / "RobotoSlab-Bold.otf");
-}
-
 const Font& Font::Get(FontWeight weight) {
     static const Font bold(0);
     static const Font black(BlackSpread);

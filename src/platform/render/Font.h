@@ -2,7 +2,6 @@
 
 #include "platform/render/DrawList.h"
 
-#include <filesystem>
 #include <string_view>
 
 namespace Platform {
@@ -25,8 +24,6 @@ char32_t PopCodePoint(std::string_view& text);
 // A character that the typeface lacks shows as a question mark.
 class Font {
 public:
-    // Reads the typeface from that folder. Until it has succeeded, text has plausible metrics and draws nothing.
-    static bool Load(const std::filesystem::path& folder);
     static const Font& Get(FontWeight weight = FontWeight::Bold);
 
     float Ascent(float size) const { return size * 0.95f; }  // from the baseline up to the top of a line

@@ -2,6 +2,7 @@
 
 #include "platform/base/Console.h"
 #include "platform/render/PaintedPage.h"
+#include "platform/storage/Files.h"
 
 #include <fmt/format.h>
 #include <stb/stb_truetype.h>
@@ -38,7 +39,16 @@ std::vector<std::uint8_t> Grow(const std::vector<std::uint8_t>& coverage, int wi
 
 } // namespace
 
-Typeface::Typeface() = default;
+Typeface::Typeface() : _info(std::make_unique<stbtt_fontinfo>()) {
+    constexpr size_t SmallestFile = 1024; // the parser trusts the file to hold its tables
+    std::ifstream stream(FilePath(), std::ios::binary);
+    _file.assign(std::istreambuf_iterator<char>(stream), {});
+    if (_file.size() < SmallestFile || !stbtt_InitFont(_info.get(), _file.data(), 0)) {
+        Console::LogError(fmt::format("Cannot read the font {}", FilePath()));
+        _info.reset();
+    }
+}
+
 Typeface::~Typeface() = default;
 
 Typeface& Typeface::Get() {
@@ -46,18 +56,8 @@ Typeface& Typeface::Get() {
     return typeface;
 }
 
-bool Typeface::Load(const std::filesystem::path& file) {
-    if (_info)
-        return true;
-    std::ifstream stream(file, std::ios::binary);
-    _file.assign(std::istreambuf_iterator<char>(stream), {});
-    auto info = std::make_unique<stbtt_fontinfo>();
-    if (_file.size() < 1024 || !stbtt_InitFont(info.get(), _file.data(), 0)) {
-        Console::LogError(fmt::format("Cannot read the font {}", file.string()));
-        return false;
-    }
-    _info = std::move(info);
-    return true;
+std::string Typeface::FilePath() {
+    return Files::Content().PathOf("fonts/RobotoSlab-Bold.otf");
 }
 
 int Typeface::IndexOf(char32_t character) const {

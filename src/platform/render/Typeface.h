@@ -3,8 +3,8 @@
 #include "platform/base/Math.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +12,8 @@ struct stbtt_fontinfo;
 
 namespace Platform {
 
-// The font file behind Font: its metrics, and its glyphs as they have been rasterised onto the painted page.
+// The font file behind Font: its metrics, and its glyphs as they have been rasterised onto the painted page. It is
+// read at first use; if that fails, one error is logged, and text keeps plausible metrics and draws nothing.
 class Typeface {
 public:
     static constexpr int Phases = 3;      // positions within a pixel at which small text is rasterised
@@ -33,7 +34,7 @@ public:
     static Typeface& Get();
     ~Typeface();
 
-    bool Load(const std::filesystem::path& file);
+    static std::string FilePath();
 
     float Advance(char32_t character); // in ems
     float Kerning(char32_t left, char32_t right);
@@ -48,7 +49,7 @@ private:
     Glyph Rasterise(const GlyphKey& key);
 
     std::vector<unsigned char> _file;
-    std::unique_ptr<stbtt_fontinfo> _info; // points into _file; null until loaded
+    std::unique_ptr<stbtt_fontinfo> _info; // points into _file; null when the file is unusable
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include <filesystem>
+
 namespace Platform::Files {
 namespace {
 
@@ -24,7 +26,9 @@ const Folder& Data() {
 }
 
 const Folder& Content() {
-    return Located(content);
+    if (!content)
+        content.emplace((std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content").string());
+    return *content;
 }
 
 } // namespace Platform::Files

@@ -11,7 +11,7 @@ void Locate(std::string dataFolder, std::string contentFolder);
 
 // The player's own: saves, caches and journals. It is made by the first write.
 const Folder& Data();
-// What ships with the game; never written.
+// What ships with the game; never written. Until it is located, the folder "content" beside the program.
 const Folder& Content();
 
 // Reads a shipped record, such as "config/camera.json". A key that names no field counts as a mistake. Throws

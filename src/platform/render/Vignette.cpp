@@ -1,0 +1,15 @@
+#include "platform/render/Vignette.h"
+
+#include "platform/render/PaintedPage.h"
+
+namespace Platform {
+
+void Vignette::Draw(const DrawContext& context) {
+    const Paint paint{.color = color.WithAlpha(Clamp01(intensity * 1.8f))};
+    const Vec2 half = context.list.Size() / 2.0f;
+    const Sprite quarter(PaintedPage::Get().vignette);
+    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+        context.list.Draw(quarter, 0, DrawList::Whole, Affine::From(half, 0, half * side), paint);
+}
+
+} // namespace Platform
