@@ -85,7 +85,8 @@ LoopbackServer::~LoopbackServer() {
 
 LoopbackServer::Handler LoopbackServer::ServeFolder(std::string directory) {
     return [folder = Platform::Folder(std::move(directory))](const Request& request) -> Response {
-        const std::string name = request.Target.substr(1, request.Target.find('?') - 1);
+        const std::string name =
+            Platform::ReplaceAll(request.Target.substr(1, request.Target.find('?') - 1), "%20", " ");
         try {
             if (request.Method == "PUT")
                 folder.Write(name, request.Body);

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "platform/base/Console.h"
+#include "platform/scene/Clock.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
 
 void Journal::Write(Json entry) {
-    entry.Set("time", fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))));
+    entry.Set("time", fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(Clock::WallTime()))));
     try {
         const std::string file = _name + ".jsonl";
         if (Files::Data().Append(file, entry.Dump() + '\n') >= _capacity)

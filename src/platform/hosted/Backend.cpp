@@ -1,0 +1,89 @@
+#include "platform/hosted/Backend.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+#include "platform/base/Text.h"
+#include "platform/hosted/Device.h"
+#include "platform/net/Http.h"
+#include "platform/net/Url.h"
+#include "platform/storage/Files.h"
+
+namespace Platform {
+namespace {
+
+constexpr int NotFound = 404;
+const std::string WrittenNodes = "backend/";
+
+std::string FileOf(std::string_view path) {
+    if (path.starts_with('/'))
+        path.remove_prefix(1);
+    if (!std::ranges::all_of(Split(path, '/'), IsSafeName))
+        throw std::invalid_argument(fmt::format("Refused the unsafe path \"{}\"", path));
+    return fmt::format("{}.json", path);
+}
+
+} // namespace
+
+Backend::Backend(std::string location, float timeoutSeconds)
+    : _location(location.empty() ? Files::Content().PathOf("backend") : std::move(location)),
+      _timeoutSeconds(timeoutSeconds) {}
+
+Task<bool> Backend::CheckDependencies() {
+    co_await NextFrame();
+    co_return !IsWeb() || Url::IsWebAddress(_location);
+}
+
+Task<std::optional<std::string>> Backend::Read(std::string path) {
+    co_await NextFrame();
+    Http::Get().RequireNetwork();
+    const std::string file = FileOf(path);
+    std::optional<std::string> text;
+    if (IsWeb()) {
+        HttpResponse response = co_await Http::Get().Send(RequestFor(file));
+        if (response.Succeeded())
+            text = std::move(response.Body);
+        else if (response.Status != NotFound)
+            throw std::runtime_error(response.Error);
+    } else {
+        const bool wasWritten = Files::Data().Exists(WrittenNodes + file);
+        text = wasWritten ? Files::Data().Read(WrittenNodes + file) : Folder(_location).ReadIfExists(file);
+    }
+    if (text && Trim(*text) == "null")
+        text.reset();
+    co_return text;
+}
+
+Task<> Backend::Write(std::string path, std::string json) {
+    co_await NextFrame();
+    Http::Get().RequireNetwork();
+    const std::string file = FileOf(path);
+    if (!IsWeb()) {
+        Files::Data().Write(WrittenNodes + file, json);
+        co_return;
+    }
+    HttpRequest request = RequestFor(file);
+    request.Method = "PUT";
+    request.Headers["Content-Type"] = "application/json";
+    request.Body = std::move(json);
+    const HttpResponse response = co_await Http::Get().Send(request);
+    if (!response.Succeeded())
+        throw std::runtime_error(response.Error);
+}
+
+Task<std::optional<std::string>> Backend::SignInAnonymously() {
+    co_await NextFrame();
+    Http::Get().RequireNetwork();
+    co_return "anonymous-" + Device::Get().InstallationId();
+}
+
+bool Backend::IsWeb() const {
+    return Contains(_location, "://");
+}
+
+HttpRequest Backend::RequestFor(const std::string& file) const {
+    // A blank is the one character of a safe name that an address cannot hold.
+    return {.Url = Url::Join(_location, ReplaceAll(file, " ", "%20")), .TimeoutSeconds = _timeoutSeconds};
+}
+
+} // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/async/Task.h"
+#include "platform/net/HttpMessage.h"
+#include "platform/scene/Engine.h"
+
+namespace Platform {
+
+// The client of the app's back end, which is a tree of JSON documents: the node "/GameData/stages" is the file
+// "GameData/stages.json" of a folder or of a web server. A folder is only read; what is written goes to "backend/" in
+// the data folder and is found there first. Nothing is cached. Every task takes at least a frame and throws when it
+// fails, as all do without a network.
+class Backend : public Module {
+public:
+    // A base URL or a folder; empty means the one in the game's content. The time-out is in real seconds.
+    explicit Backend(std::string location = {}, float timeoutSeconds = 5);
+
+    static Backend& Get() { return Engine::Get<Backend>(); }
+    const std::string& Location() const { return _location; }
+
+    // Whether the client can work here at all: false for a location that is an address of another kind than http(s).
+    Task<bool> CheckDependencies();
+
+    // The node's JSON text as stored; nothing when it has no value. A path is refused unless each of its segments is
+    // a safe name.
+    Task<std::optional<std::string>> Read(std::string path);
+    Task<> Write(std::string path, std::string json);
+
+    // The user's id. There are no accounts to check against, so it is that of the installation.
+    Task<std::optional<std::string>> SignInAnonymously();
+
+private:
+    bool IsWeb() const;
+    HttpRequest RequestFor(const std::string& file) const;
+
+    std::string _location;
+    float _timeoutSeconds;
+};
+
+} // namespace Platform

@@ -1,0 +1,105 @@
+#include "platform/hosted/Device.h"
+
+#include <fmt/core.h>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/Text.h"
+#include "platform/net/Url.h"
+#include "platform/storage/Files.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t IdLength = 32;
+
+// Where the data folder cannot be written, the id lasts for this launch only.
+std::string ReadOrDrawId(std::string_view file) {
+    // Not the engine's generator: two machines that start from one seed must still differ.
+    std::random_device source;
+    const std::string drawn = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    try {
+        const std::string kept(Trim(Files::Data().ReadIfExists(file).value_or("")));
+        if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
+            return kept;
+        Files::Data().Write(file, drawn + '\n');
+    } catch (const FileError& error) {
+        Console::LogWarning(error.what());
+    }
+    return drawn;
+}
+
+std::string FirstLineOf(const char* path) {
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    return line;
+}
+
+utsname System() {
+    utsname system{};
+    uname(&system);
+    return system;
+}
+
+} // namespace
+
+std::string Device::ApplicationVersion() {
+    return CINDERVALE_VERSION;
+}
+
+const std::string& Device::UniqueId() {
+    if (_uniqueId.empty())
+        _uniqueId = ReadOrDrawId("device-id");
+    return _uniqueId;
+}
+
+const std::string& Device::InstallationId() {
+    if (_installationId.empty())
+        _installationId = ReadOrDrawId("installation-id");
+    return _installationId;
+}
+
+std::string Device::Name() const {
+    return System().nodename;
+}
+
+std::string Device::Model() const {
+    const std::string product = FirstLineOf("/sys/class/dmi/id/product_name");
+    return product.empty() ? fmt::format("{} {}", System().sysname, System().machine) : product;
+}
+
+int Device::ProcessorFrequency() const {
+    return ParseInt(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).value_or(0) / 1000;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (!Url::IsWebAddress(url)) {
+        Console::LogError(fmt::format("Refused to open \"{}\": only http and https addresses are opened", url));
+        return false;
+    }
+    _openedUrls.push_back(url);
+    if (!hasBrowser)
+        return true;
+
+    std::string program = "xdg-open", argument = url;
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t process = 0;
+    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ)) {
+        Console::LogError(
+            fmt::format("Cannot open {} with {}: {}", url, program, std::generic_category().message(error)));
+        return false;
+    }
+    _browserProcesses.push_back(process);
+    return true;
+}
+
+void Device::OnFrame(FramePhase phase) {
+    if (phase == FramePhase::Input)
+        std::erase_if(_browserProcesses, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
+}
+
+} // namespace Platform

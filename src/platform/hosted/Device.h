@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/hosted/LaunchSettings.h"
+#include "platform/scene/Engine.h"
+
+namespace Platform {
+
+// The machine that the game runs on, and the settings that it was started with.
+class Device : public Module {
+public:
+    explicit Device(LaunchSettings launchSettings = {}) : settings(std::move(launchSettings)) {}
+
+    static Device& Get() { return Engine::Get<Device>(); }
+    static std::string ApplicationVersion();
+
+    // 32 hexadecimal digits, drawn once and kept in the data folder. They say nothing about the machine.
+    const std::string& UniqueId();
+    const std::string& InstallationId();
+
+    std::string Name() const;
+    std::string Model() const;
+    int ProcessorFrequency() const; // MHz; 0 when unknown
+
+    // Shows an http or https address in the browser. Any other is refused with an error.
+    bool OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+
+    void OnFrame(FramePhase phase) override;
+
+    LaunchSettings settings;
+    // Only the launcher that has a window sets these.
+    bool hasBrowser = false;
+    std::string graphicsDeviceName = "None";
+    int maxTextureSize = 0;
+
+    int qualityLevel = 0; // 0 is low, 2 high
+
+private:
+    std::string _uniqueId, _installationId;
+    std::vector<std::string> _openedUrls;
+    std::vector<int> _browserProcesses;
+};
+
+} // namespace Platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/hosted/LaunchSettings.h"
+
+namespace Platform {
+
+// For a launcher, right after it has made the engine: installs files, preferences, network, device and back end as
+// the settings ask. Without a data folder it takes the player's own.
+void InstallOutsideWorld(LaunchSettings settings);
+
+} // namespace Platform

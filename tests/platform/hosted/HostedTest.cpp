@@ -1,0 +1,80 @@
+#include "platform/base/Text.h"
+#include "platform/hosted/Backend.h"
+#include "platform/hosted/Device.h"
+#include "platform/hosted/Journal.h"
+#include "platform/hosted/RemoteConfigClient.h"
+#include "support/LoopbackServer.h"
+#include "support/OutsideWorldTest.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using HostedTest = OutsideWorldTest;
+
+TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
+    const Testing::TemporaryFolder hosted;
+    hosted.Write("Data/two words.json", "[1, 2]");
+    hosted.Write("Data/nothing.json", "null\n");
+    const Testing::LoopbackServer server(Testing::LoopbackServer::ServeFolder(hosted.Root()));
+
+    for (const std::string& location : {hosted.Root(), server.Url() + "/"}) {
+        SCOPED_TRACE(location);
+        Backend backend(location);
+        EXPECT_EQ(Await(backend.Read("/Data/two words")), "[1, 2]");
+        EXPECT_EQ(Await(backend.Read("/Data/nothing")), std::nullopt);
+        EXPECT_EQ(Await(backend.Read("/Data/new")), std::nullopt);
+
+        Await(backend.Write("/Data/new", "{}"));
+        EXPECT_EQ(Await(backend.Read("/Data/new")), "{}");
+        EXPECT_EQ(hosted.Exists("Data/new.json"), location != hosted.Root());
+
+        for (const char* path : {"/Data/../secret", "/Data/a?b=", "/Data/a#", "/Data/%2e%2e", "/Data/", "//host/a"}) {
+            EXPECT_THROW(Await(backend.Read(path)), std::invalid_argument) << path;
+            EXPECT_THROW(Await(backend.Write(path, "{}")), std::invalid_argument) << path;
+        }
+
+        Http::Get().SetReachable(false);
+        EXPECT_THROW(Await(backend.Read("/Data/new")), std::runtime_error);
+        Http::Get().SetReachable(true);
+    }
+}
+
+TEST_F(HostedTest, RemoteValuesCountOnceActivatedAndOutlastABadFetch) {
+    RemoteConfigClient& config = RemoteConfigClient::Get();
+    config.defaults = {{"text", "default"}};
+    Await(Backend::Get().Write("remote-config", R"({"text": "hello", "record": {"a": [1, true]}})"));
+
+    Await(config.Fetch(0));
+    EXPECT_EQ(config.GetValue("text"), "default");
+    EXPECT_TRUE(config.Activate());
+
+    Await(Backend::Get().Write("remote-config", R"({"text": "cut o)"));
+    EXPECT_THROW(Await(config.FetchAndActivate()), JsonError);
+    EXPECT_EQ(config.GetValue("text"), "hello");
+    EXPECT_EQ(config.GetValue("record"), R"({"a":[1,true]})");
+}
+
+TEST_F(HostedTest, AJournalKeepsItsLatestLinesWithinItsCap) {
+    Journal journal("events", /*capacity=*/1000);
+    for (int i = 0; i <= 500; ++i)
+        journal.Write(Json().Set("number", i));
+
+    const std::string kept = dataFolder.Read("events.old.jsonl") + dataFolder.ReadIfExists("events.jsonl").value_or("");
+    EXPECT_LT(kept.size(), 2100u);
+    EXPECT_EQ(Json::Parse(Split(Trim(kept), '\n').back())["number"].AsNumber(), 500);
+}
+
+TEST_F(HostedTest, TheDeviceKeepsItsIdAndOpensWebAddressesOnly) {
+    Device& device = Device::Get();
+    const std::string id = device.UniqueId();
+    EXPECT_EQ(Device().UniqueId(), id);
+
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", "https://host.invalid/a"})
+        device.OpenUrl(url);
+    EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://host.invalid/a"));
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/storage/Preferences.h"
+
+#include "support/FullDisk.h"
+#include "support/OutsideWorldTest.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Purse {
+    int coins = 0;
+    JSON_FIELDS(coins)
+};
+
+class PreferencesTest : public OutsideWorldTest {
+protected:
+    PreferenceStore NextLaunch() const { return PreferenceStore(dataFolder); }
+
+    Preferences& preferences = Preferences::Get();
+};
+
+TEST_F(PreferencesTest, ChangesReachTheDiskWithinASecondOnFocusLossAndOnQuit) {
+    preferences.SetString("name", "Wade");
+    RunFrames();
+    preferences.SetFloat("volume", 0.3f);
+    RunSeconds(1);
+    EXPECT_EQ(NextLaunch().GetString("name"), "Wade");
+    EXPECT_EQ(NextLaunch().GetFloat("volume"), 0.3f);
+
+    preferences.SetInt("stage", -2);
+    engine.SetFocus(false);
+    EXPECT_EQ(NextLaunch().GetInt("stage"), -2);
+
+    preferences.DeleteKey("stage");
+    engine.Quit();
+    EXPECT_EQ(NextLaunch().GetInt("stage", 7), 7);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAndTheGoodCopyTakesItsPlace) {
+    preferences.SetInt("stage", 2);
+    preferences.Flush();
+    for (const char* damage : {"{\"stage\": 3", "[]"}) {
+        dataFolder.Write("preferences.json", damage);
+        EXPECT_EQ(NextLaunch().GetInt("stage"), 2);
+    }
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 2) << "although neither launch lived to write anything";
+    EXPECT_EQ(dataFolder.Read("preferences.damaged-1.json"), "{\"stage\": 3");
+    EXPECT_EQ(dataFolder.Read("preferences.damaged-2.json"), "[]");
+    EXPECT_EQ(console.errors.size(), 2u);
+}
+
+TEST_F(PreferencesTest, SoIsADamagedRecord) {
+    preferences.SetString("purse", ToJsonText(Purse{40}));
+    preferences.Flush();
+    dataFolder.Write("preferences.json", R"({"purse": "{\"coins\": [41", "other": "{"})");
+
+    PreferenceStore store = NextLaunch();
+    EXPECT_EQ(store.GetRecord<Purse>("purse").value().coins, 40);
+    EXPECT_THAT(dataFolder.Read("preferences.damaged-1.json"), HasSubstr("[41"));
+    EXPECT_FALSE(store.GetRecord<Purse>("other"));
+    EXPECT_FALSE(store.GetRecord<Purse>("never written"));
+    EXPECT_EQ(console.errors.size(), 2u);
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
+    preferences.SetInt("stage", 1);
+    preferences.Flush();
+    preferences.SetInt("stage", 2);
+    {
+        const Testing::FullDisk full;
+        RunSeconds(3);
+    }
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("not being saved")));
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 1);
+
+    RunSeconds(1);
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 2);
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <thread>
+
+#include "platform/async/Future.h"
+#include "platform/hosted/OutsideWorld.h"
+#include "platform/net/Http.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace Platform {
+
+// A base of its own, so that the folder is made before the engine and removed after it.
+struct WithDataFolder {
+    const Testing::TemporaryFolder dataFolder;
+};
+
+// An engine with the game's real content, the built-in back end and an empty data folder.
+class OutsideWorldTest : protected WithDataFolder, public EngineTest {
+protected:
+    OutsideWorldTest() {
+        InstallOutsideWorld({.DataFolder = dataFolder.Root(), .ContentFolder = CINDERVALE_CONTENT_DIR});
+    }
+
+    // Runs frames until the task or future ends, and gives its result or throws its error. While a request is open,
+    // frames pause a little so that the server gets its turn.
+    template <class T, template <class> class Awaitable>
+    T Await(Awaitable<T> work) {
+        const Object owner;
+        const Future<T> result = Launch(owner, std::move(work));
+        if (!RunUntilOnline([&result] { return result.IsDone(); }))
+            throw std::logic_error("The task never ended");
+        return result.Get();
+    }
+
+    [[nodiscard]] bool RunUntilOnline(const std::function<bool()>& condition) {
+        return RunUntil(
+            [&condition] {
+                if (Http::Get().HasOpenRequests())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return condition();
+            },
+            /*seconds=*/300);
+    }
+};
+
+} // namespace Platform
