@@ -80,7 +80,7 @@ float VoiceMixer::DinGain(Frame din) {
 // Drops at once to whatever keeps this frame under the ceiling, and recovers slowly.
 float VoiceMixer::LimiterGain(Frame mix) {
     const float peak = std::max({std::abs(mix.left), std::abs(mix.right), PeakCeiling});
-    _limiterGain = std::min(_limiterGain + LimiterReleaseRate, PeakCeiling / peak);
+    _limiterGain = std::min(_limiterGain * (1 + LimiterReleaseRate), PeakCeiling / peak);
     return _limiterGain;
 }
 
