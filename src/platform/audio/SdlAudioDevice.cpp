@@ -29,19 +29,27 @@ Samples Decode(SDL_RWops* source) {
     return Samples(first, first + chunk->alen / sizeof(std::int16_t));
 }
 
-// Decodes on a thread of its own, in the order asked. Jobs not yet begun are dropped when it is destroyed.
-class Decoder {
-public:
-    using Job = std::packaged_task<Samples()>;
+void ReportIfMissing(const std::filesystem::path& file) {
+    if (std::error_code error; !std::filesystem::exists(file, error))
+        Console::LogError("The sound file " + file.string() + " is missing");
+}
 
-    std::shared_future<Samples> Add(Job job) {
+// Runs jobs on a thread of its own, in the order asked. Jobs not yet begun are dropped when it is destroyed.
+class Worker {
+public:
+    template <class Call>
+    auto Add(Call call) {
+        std::packaged_task<decltype(call())()> task(std::move(call));
+        auto result = task.get_future();
         const std::scoped_lock lock(_mutex);
-        _jobs.push_back(std::move(job));
+        _jobs.emplace_back(std::move(task));
         _jobAdded.notify_one();
-        return _jobs.back().get_future();
+        return result;
     }
 
 private:
+    using Job = std::packaged_task<void()>;
+
     void Work(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
         while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
@@ -95,9 +103,10 @@ public:
     void StartFile(const Voice& voice, const std::filesystem::path& file) override { Start(voice, SamplesOf(file)); }
 
     void StartClip(const Voice& voice, std::shared_ptr<const AudioClip> clip) override {
-        Start(voice, _decoder.Add(Decoder::Job([clip = std::move(clip)] {
+        const auto decode = [clip = std::move(clip)] {
             return Decode(SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size())));
-        })));
+        };
+        Start(voice, _worker.Add(decode));
     }
 
     void Stop(VoiceId id) override {
@@ -105,13 +114,19 @@ public:
         _mixer.Stop(id);
     }
 
+    // SDL_mixer holds its lock while it decodes, so changing the music here would stall the frame.
     void StartMusic(const std::filesystem::path& file, double position) override {
-        _music.reset(Mix_LoadMUS(file.c_str()));
-        if (!_music || Mix_FadeInMusicPos(_music.get(), /*loops=*/-1, /*ms=*/0, position) != 0)
-            Console::LogError("Cannot play " + file.string() + ": " + Mix_GetError());
+        ReportIfMissing(file);
+        _worker.Add([this, file, position] {
+            _music.reset(Mix_LoadMUS(file.c_str()));
+            if (_music)
+                Mix_FadeInMusicPos(_music.get(), /*loops=*/-1, /*ms=*/0, position);
+        });
     }
 
-    void StopMusic() override { _music.reset(); }
+    void StopMusic() override {
+        _worker.Add([this] { _music.reset(); });
+    }
 
     void SetGain(AudioBus bus, float gain) override {
         const std::scoped_lock lock(_mixerMutex);
@@ -133,19 +148,18 @@ private:
     const std::shared_future<Samples>& SamplesOf(const std::filesystem::path& file) {
         std::shared_future<Samples>& samples = _files[file];
         if (!samples.valid()) {
-            if (std::error_code error; !std::filesystem::exists(file, error))
-                Console::LogError("The sound file " + file.string() + " is missing");
-            samples = _decoder.Add(Decoder::Job([file] { return Decode(SDL_RWFromFile(file.c_str(), "rb")); }));
+            ReportIfMissing(file);
+            samples = _worker.Add([file] { return Decode(SDL_RWFromFile(file.c_str(), "rb")); });
         }
         return samples;
     }
 
     Output _output; // first, so that it closes after everything that uses it
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic}; // the worker's
     std::map<std::filesystem::path, std::shared_future<Samples>> _files;
     std::mutex _mixerMutex;
     VoiceMixer _mixer;
-    Decoder _decoder;
+    Worker _worker; // last, so that it ends before what its jobs use
 };
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}

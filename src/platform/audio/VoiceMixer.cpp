@@ -7,8 +7,10 @@ namespace Platform {
 namespace {
 
 constexpr float FullScale = 32768;
-// -21 dBFS RMS, about the average level of the music.
-constexpr float DinCeiling = 0.089f;
+// -23 dBFS RMS, just under the average level of the music.
+constexpr float DinCeiling = 0.07f;
+// The share by which music and din drop under speech at full volume.
+constexpr float DuckDepth = 0.55f;
 constexpr float PeakCeiling = 0.95f;
 
 // The share of a time span that one frame takes.
@@ -17,6 +19,7 @@ constexpr float PerFrame(float seconds) {
 }
 constexpr float StopRate = PerFrame(0.008f);
 constexpr float GainRate = PerFrame(0.02f);
+constexpr float DuckRate = PerFrame(0.4f);
 constexpr float DinRate = PerFrame(0.15f);
 constexpr float LimiterReleaseRate = PerFrame(0.12f);
 // Added to the din's power so that it never decays into denormal numbers, which are slow.
@@ -56,11 +59,16 @@ VoiceMixer::Frame VoiceMixer::MixFrame(Frame music) {
     std::array<Frame, AudioBusCount> sums;
     const auto sumOf = [&sums](AudioBus bus) -> Frame& { return sums[static_cast<std::size_t>(bus)]; };
     Frame din;
-    sumOf(AudioBus::Music) = music;
-    for (Playback& playback : _playbacks)
-        if (playback.samples && !playback.IsOver())
-            (playback.voice.isDin ? din : sumOf(playback.voice.bus)).Add(playback.Next(), 1);
-    sumOf(AudioBus::Sfx).Add(din, DinGain(din));
+    bool isSpeaking = false;
+    for (Playback& playback : _playbacks) {
+        if (!playback.samples || playback.IsOver())
+            continue;
+        (playback.voice.isDin ? din : sumOf(playback.voice.bus)).Add(playback.Next(), 1);
+        isSpeaking |= playback.voice.bus == AudioBus::Voice;
+    }
+    const float duck = DuckGain(isSpeaking);
+    sumOf(AudioBus::Music).Add(music, duck);
+    sumOf(AudioBus::Sfx).Add(din, DinGain(din) * duck);
 
     Frame mix;
     for (std::size_t index = 0; index < AudioBusCount; ++index) {
@@ -69,6 +77,12 @@ VoiceMixer::Frame VoiceMixer::MixFrame(Frame music) {
         mix.Add(sums[index], bus.gain);
     }
     return mix;
+}
+
+float VoiceMixer::DuckGain(bool isSpeaking) {
+    const float speechGain = isSpeaking ? _buses[static_cast<std::size_t>(AudioBus::Voice)].gain : 0;
+    _duckGain += std::clamp(1 - DuckDepth * speechGain - _duckGain, -DuckRate, DuckRate);
+    return _duckGain;
 }
 
 float VoiceMixer::DinGain(Frame din) {

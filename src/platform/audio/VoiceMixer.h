@@ -14,8 +14,8 @@ namespace Platform {
 using Samples = std::vector<std::int16_t>;
 
 // The arithmetic of mixing, free of any device: lays voices over the music, holds the din of battle to the level of
-// the music however dense it gets, and keeps the sum from clipping. Not thread-safe; Render allocates and frees
-// nothing.
+// the music however dense it gets, lowers both under speech, and keeps the sum from clipping. Not thread-safe; Render
+// allocates and frees nothing.
 class VoiceMixer {
 public:
     static constexpr int SampleRate = 44100;
@@ -57,11 +57,13 @@ private:
     };
 
     Frame MixFrame(Frame music);
+    float DuckGain(bool isSpeaking);
     float DinGain(Frame din);
     float LimiterGain(Frame mix);
 
     std::vector<Playback> _playbacks;
     std::array<Bus, AudioBusCount> _buses;
+    float _duckGain = 1;
     float _dinPower = 0;
     float _limiterGain = 1;
 };

@@ -65,7 +65,7 @@ TEST_F(VoiceMixerTest, TwoHundredHitsNeitherClipNorDrownTheMusic) {
     EXPECT_LT(std::ranges::max(mix), 32000);
     EXPECT_GT(std::ranges::min(mix), -32000);
     EXPECT_NEAR(Amplitude(mix, 200, 0.2, 0.9), 0.12, 0.005);
-    EXPECT_NEAR(Amplitude(mix, 1000, 0.2, 0.9), 0.13, 0.03);
+    EXPECT_NEAR(Amplitude(mix, 1000, 0.2, 0.9), 0.10, 0.02);
 }
 
 TEST_F(VoiceMixerTest, LoudSoundsAreTurnedDownWithoutDistortion) {
@@ -74,6 +74,16 @@ TEST_F(VoiceMixerTest, LoudSoundsAreTurnedDownWithoutDistortion) {
     const Samples mix = Render(Tone(0, 0));
     EXPECT_NEAR(Amplitude(mix, 500, 0.1, 0.9), 0.94, 0.02);
     EXPECT_LT(Amplitude(mix, 1500, 0.1, 0.9), 0.01) << "clipping shows as a third harmonic";
+}
+
+TEST_F(VoiceMixerTest, TheMusicDropsUnderSpeechUnlessSpeechIsMuted) {
+    const auto musicUnderSpeech = [this] {
+        mixer.Start({.bus = AudioBus::Voice}, Decoded(Tone(1000, 0.3)));
+        return Amplitude(Render(Tone(200, 0.2)), 200, 0.5, 0.9);
+    };
+    EXPECT_LT(musicUnderSpeech(), 0.11);
+    mixer.SetGain(AudioBus::Voice, 0);
+    EXPECT_NEAR(musicUnderSpeech(), 0.2, 0.005);
 }
 
 TEST_F(VoiceMixerTest, AVoiceWaitsForItsSamplesAndFollowsItsSpeedBusAndStop) {
