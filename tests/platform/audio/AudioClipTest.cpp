@@ -1,8 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "AudioFixtures.h"
+#include "platform/audio/SoundCatalog.h"
 
 namespace Platform {
 namespace {
@@ -13,6 +16,8 @@ TEST(AudioClip, KnowsItsLengthWithoutADevice) {
     const std::string tag = "ID3\4\0\0\0\0\1\2"s + std::string(130, 'x');
     std::string speechFrame = "\xFF\xF3\x40\xC0"; // MPEG-2, 32 kbit/s at 22.05 kHz
     speechFrame.resize(104);
+    std::istringstream catalog(BakedAudio().Read("catalog.txt"));
+    const SoundVariant tune = SoundCatalog::Read(catalog).Find("music/Run")->variants.at(0);
     const struct {
         const char* what;
         std::string bytes;
@@ -22,7 +27,7 @@ TEST(AudioClip, KnowsItsLengthWithoutADevice) {
         {"tagged at both ends", tag + SilentMp3(10) + "TAG and a title", 10 * Mp3FrameSeconds},
         {"cut short", SilentMp3(10).substr(0, 2000), 4 * Mp3FrameSeconds},
         {"low rate", speechFrame + speechFrame + speechFrame, 3 * 576.0f / 22050},
-        {"Ogg: 60 bars at 144 beats a minute", BakedAudio().Read("music/Run.ogg"), 100},
+        {"Ogg, as measured by the baker", BakedAudio().Read(tune.file), tune.seconds},
     };
     for (const auto& [what, bytes, seconds] : cases) {
         const auto clip = AudioClip::FromBytes(bytes);
