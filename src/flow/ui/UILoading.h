@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Prelude.h"
+
+namespace Platform {
+class Button;
+class Slider;
+} // namespace Platform
+
+namespace Game {
+
+// The progress bar on the loading cover. It holds the game paused while the game scene gets ready, then starts play.
+class UILoading : public Component {
+public:
+    Ref<Slider> _loadingSlider;
+    Ref<Button> _tapToStart; // stays hidden: play starts by itself
+    Ref<SceneObject> _failureNotice;
+
+    // `onStart` runs as play starts. The pause holds until FreePause.
+    void LoadGameScene(std::function<void()> onStart);
+    void OnClick_Start();
+    void FreePause();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine LoadingBarCoroutine();
+
+    std::function<void()> _extraOnClick;
+};
+
+} // namespace Game
