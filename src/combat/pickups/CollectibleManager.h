@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace Game {
+
+// Drops and places the run's pick-ups.
+class CollectibleManager : public Singleton<CollectibleManager> {
+public:
+    void InitializeCollectibleManager();
+    void GenerateGemsAroundPlayer();
+    void TrackGameEvents();
+    void ResetTrackGameEvents();
+};
+
+} // namespace Game
