@@ -18,6 +18,7 @@ void SceneLoader::ChangeSceneIfDue() {
         return;
     PendingLoad load = *std::exchange(_pending, std::nullopt);
     Engine::Get<Scene>().Replace([&](SceneObject& root) {
+        OnSceneUnloaded.Invoke();
         _active = load.name;
         _builders.at(load.name)(root);
     });

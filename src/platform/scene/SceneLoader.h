@@ -27,6 +27,8 @@ public:
     // Empty before the first load. The new name already holds while its scene wakes.
     const std::string& ActiveScene() const { return _active; }
 
+    // Between two scenes: the old one is gone and the new one not yet built.
+    Event<> OnSceneUnloaded;
     Event<const std::string&> OnSceneLoaded;
 
     // For the engine.
