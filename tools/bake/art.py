@@ -43,16 +43,17 @@ def with_gutter(image, tile):
 
 
 class Pages:
-    """Shelf packing; frames must arrive tallest first."""
+    """Shelf packing; tightest when frames arrive tallest first."""
 
     def __init__(self):
         self.images = []
         self._heights = []
-        self._shelves = []  # [page, y, used width]
+        self._shelves = []  # [page, y, used width, height]
 
     def add(self, image):
-        shelf = next((s for s in self._shelves if s[2] + image.width <= PAGE_SIZE), None) or self._open_shelf(image)
-        page, y, x = shelf
+        roomy = (s for s in self._shelves if s[2] + image.width <= PAGE_SIZE and image.height <= s[3])
+        shelf = next(roomy, None) or self._open_shelf(image)
+        page, y, x, _ = shelf
         shelf[2] += image.width
         self.images[page].paste(image, (x, y))
         return page, x, y
@@ -62,7 +63,7 @@ class Pages:
         if page == len(self.images):
             self.images.append(Image.new("RGBA", (PAGE_SIZE, PAGE_SIZE)))
             self._heights.append(0)
-        self._shelves.append([page, self._heights[page], 0])
+        self._shelves.append([page, self._heights[page], 0, image.height])
         self._heights[page] += image.height
         return self._shelves[-1]
 
@@ -91,12 +92,13 @@ def bake(source, output):
     sprites, frames = {}, []
     for drawing, (sheet, _) in zip(drawings, sheets):
         cut = list(cut_frames(drawing, sheet))
-        frames += cut
+        frames += [(not drawing.name.startswith("ui/"), *frame) for frame in cut]
         sprites[drawing.name] = {key: getattr(drawing, key) for key in "size scale pivot border tile clips".split()}
         sprites[drawing.name]["frames"] = [record for _, record in cut]
 
     pages = Pages()
-    for image, record in sorted(frames, key=lambda frame: -frame[0].height):
+    # The interface comes first, so that the opening screen waits for few pages.
+    for _, image, record in sorted(frames, key=lambda frame: (frame[0], -frame[1].height)):
         page, x, y = pages.add(image)
         record[:3] = page, x + GUTTER, y + GUTTER
 

@@ -1,12 +1,12 @@
 #include "platform/render/Bitmap.h"
 
-#include "platform/base/Console.h"
-
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace Platform {
 namespace {
@@ -15,35 +15,32 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 } // namespace
 
-std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG); // not safe to leave to racing threads
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        Console::LogError(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
-        return std::nullopt;
-    }
+    if (!surface)
+        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         std::uint8_t* to = bitmap.At(0, y).data();
         for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel)
+            std::memcpy(to, from, 4);
+            for (int channel = 0; channel < 3 && from[3] != 255; ++channel)
                 to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
-            to[3] = from[3];
         }
     }
     return bitmap;
 }
 
-bool Bitmap::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                              width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0)
-        return true;
-    Console::LogError(fmt::format("Cannot write the picture {}: {}", file.string(), SDL_GetError()));
-    return false;
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("Cannot write the picture {}: {}", file.string(), SDL_GetError()));
 }
 
 Bitmap Bitmap::Halved(int top, int bottom) const {

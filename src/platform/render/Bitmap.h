@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -16,9 +15,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
-    // Both log the cause when they fail.
-    static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
-    bool SavePng(const std::filesystem::path& file) const;
+    // Both throw std::runtime_error, and may run on any thread.
+    static Bitmap LoadPng(const std::filesystem::path& file);
+    void SavePng(const std::filesystem::path& file) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -1,9 +1,11 @@
 #include "platform/render/OverlayHost.h"
 
+#include "platform/input/Input.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Typeface.h"
+#include "platform/scene/Clock.h"
 
 #include <imgui.h>
 
@@ -13,12 +15,40 @@
 namespace Platform {
 namespace {
 
+constexpr std::pair<Key, ImGuiKey> EditingKeys[] = {
+    {Key::Left, ImGuiKey_LeftArrow}, {Key::Right, ImGuiKey_RightArrow},    {Key::Home, ImGuiKey_Home},
+    {Key::End, ImGuiKey_End},        {Key::Backspace, ImGuiKey_Backspace}, {Key::Delete, ImGuiKey_Delete},
+    {Key::Enter, ImGuiKey_Enter},    {Key::Escape, ImGuiKey_Escape},
+};
+
 Vec2 FlipY(float x, float y) {
     return {x, Screen::Height() - y};
 }
 
 Rect ToScreen(ImVec2 topLeft, ImVec2 bottomRight) {
     return {FlipY(topLeft.x, bottomRight.y), FlipY(bottomRight.x, topLeft.y)};
+}
+
+void FeedInput(ImGuiIO& io, const Input& input) {
+    const Touch* touch = input.Touches().empty() ? nullptr : &input.Touches().front();
+    io.MouseDown[0] = touch && !touch->IsOver();
+    io.MouseWheel = input.WheelNotches();
+    Vec2 pointer(-FLT_MAX); // nowhere
+    if (touch && touch->phase != TouchPhase::Canceled)
+        pointer = FlipY(touch->position.x, touch->position.y);
+    else if (io.MouseWheel != 0)
+        pointer = FlipY(input.WheelPosition().x, input.WheelPosition().y);
+    io.MousePos = {pointer.x, pointer.y};
+
+    // Input has done the repeating, so every stroke is passed on as a fresh press.
+    std::ranges::fill(io.KeysDown, false);
+    std::ranges::fill(io.KeysDownDuration, -1.0f);
+    for (const Keystroke& stroke : input.Keystrokes()) {
+        if (const Key* key = std::get_if<Key>(&stroke))
+            io.KeysDown[static_cast<int>(*key)] = true;
+        else
+            io.AddInputCharactersUTF8(std::get<std::string>(stroke).c_str());
+    }
 }
 
 // Large enough for a thumb, in the game's dark browns.
@@ -33,7 +63,7 @@ void ApplyStyle(ImGuiStyle& style) {
         for (const ImGuiCol part : parts)
             style.Colors[part] = {color.r, color.g, color.b, color.a};
     };
-    paint(0x1c1214, 0.95f, {ImGuiCol_WindowBg});
+    paint(0x1c1214, 1, {ImGuiCol_WindowBg});
     paint(0x3d2a26, 1, {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_Header, ImGuiCol_HeaderHovered});
     paint(0x8a3f22, 1, {ImGuiCol_TitleBg, ImGuiCol_TitleBgActive, ImGuiCol_Button, ImGuiCol_ButtonHovered});
     paint(0x5c4036, 1, {ImGuiCol_FrameBgActive, ImGuiCol_HeaderActive, ImGuiCol_ButtonActive});
@@ -55,8 +85,8 @@ void OverlayHost::Start() {
     _context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(EditKey::Backspace);
-    io.KeyMap[ImGuiKey_Enter] = static_cast<int>(EditKey::Enter);
+    for (const auto& [key, code] : EditingKeys)
+        io.KeyMap[code] = static_cast<int>(key);
     ApplyStyle(ImGui::GetStyle());
 
     ImFontConfig font;
@@ -76,35 +106,6 @@ void OverlayHost::Start() {
         pixel.fill(*coverage++);
 }
 
-void OverlayHost::SetPointer(Vec2 point, bool down) {
-    if (_shown.windows.empty()) {
-        _pointerQueue.clear();
-        _pointer = {};
-        return;
-    }
-    // A press waits a frame behind the move to its place, since a control must be hovered first.
-    const bool wasDown = _pointerQueue.empty() ? _pointer.down : _pointerQueue.back().down;
-    if (down != wasDown)
-        _pointerQueue.insert(_pointerQueue.end(), {{point, wasDown}, {point, down}});
-    else if (_pointerQueue.empty())
-        _pointer.point = point;
-}
-
-void OverlayHost::Scroll(float lines) {
-    if (!_shown.windows.empty())
-        ImGui::GetIO().MouseWheel += lines;
-}
-
-void OverlayHost::Type(std::string_view text) {
-    if (WantsText())
-        ImGui::GetIO().AddInputCharactersUTF8(std::string(text).c_str());
-}
-
-void OverlayHost::Press(EditKey key) {
-    if (WantsText())
-        _keyQueue.push_back(key);
-}
-
 bool OverlayHost::Covers(Vec2 point) const {
     return std::ranges::any_of(_shown.windows, [&](const Rect& window) { return window.Contains(point); });
 }
@@ -120,22 +121,8 @@ void OverlayHost::EnsureFrame() {
         Start();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {Screen::Width(), Screen::Height()};
-    io.DeltaTime = _frameSeconds;
-
-    if (!_pointerQueue.empty()) {
-        _pointer = _pointerQueue.front();
-        _pointerQueue.erase(_pointerQueue.begin());
-    }
-    io.MousePos = {_pointer.point.x, Screen::Height() - _pointer.point.y};
-    io.MouseDown[0] = _pointer.down;
-
-    bool keyWasDown = false;
-    for (const EditKey key : {EditKey::Backspace, EditKey::Enter})
-        keyWasDown |= std::exchange(io.KeysDown[static_cast<int>(key)], false);
-    if (!keyWasDown && !_keyQueue.empty()) {
-        io.KeysDown[static_cast<int>(_keyQueue.front())] = true;
-        _keyQueue.erase(_keyQueue.begin());
-    }
+    io.DeltaTime = std::max(Clock::DeltaTime(), 0.001f);
+    FeedInput(io, Engine::Get<Input>());
     ImGui::NewFrame();
 }
 
@@ -162,13 +149,12 @@ void OverlayHost::AddItem(std::string_view label, bool isControl) {
             {std::string(isControl ? label.substr(0, label.find("##")) : label), area, isControl});
 }
 
-void OverlayHost::Draw(DrawList& list, float seconds) {
+void OverlayHost::Draw(DrawList& list) {
     for (const Label& label : std::exchange(_labels, {}))
         Font::Get().Draw(list, label.text, label.position, label.style);
     if (std::exchange(_inFrame, false))
         DrawWindows(list);
     _shown = std::exchange(_building, {});
-    _frameSeconds = std::max(seconds, 0.001f);
 }
 
 void OverlayHost::DrawWindows(DrawList& list) const {

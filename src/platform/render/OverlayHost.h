@@ -8,11 +8,9 @@ struct ImGuiContext;
 namespace Platform {
 
 // The state behind the Overlay functions, and their door to Dear ImGui, which is not started until a window is opened.
-// The renderer owns the one host, feeds it input and ends each frame with Draw.
+// The renderer owns the one host and ends each frame with Draw.
 class OverlayHost {
 public:
-    enum class EditKey { Backspace, Enter };
-
     OverlayHost() = default;
     ~OverlayHost();
     OverlayHost(const OverlayHost&) = delete;
@@ -20,15 +18,8 @@ public:
 
     static OverlayHost& Current();
 
-    // Points are in Screen's coordinates. Presses and keys are queued and take effect one to a frame, so that a tap
-    // within one frame is not lost.
-    void SetPointer(Vec2 point, bool down);
-    void Scroll(float lines);
-    void Type(std::string_view text);
-    void Press(EditKey key);
-
     // Draws what was asked for since the last call, and makes it the subject of Items and Covers.
-    void Draw(DrawList& list, float seconds);
+    void Draw(DrawList& list);
 
     void AddLabel(Vec2 topLeft, std::string_view text, Color color, float size);
     void EnsureFrame();
@@ -49,10 +40,6 @@ private:
         std::vector<Overlay::Item> items;
         std::vector<Rect> windows;
     };
-    struct PointerState {
-        Vec2 point{-1, -1};
-        bool down = false;
-    };
 
     void Start();
     void DrawWindows(DrawList& list) const;
@@ -62,10 +49,6 @@ private:
     std::vector<Label> _labels;
     Contents _building;
     Contents _shown;
-    PointerState _pointer;
-    std::vector<PointerState> _pointerQueue;
-    std::vector<EditKey> _keyQueue;
-    float _frameSeconds = 1.0f / 60;
     bool _inFrame = false;
 };
 

@@ -48,12 +48,11 @@ PaintedPage::PaintedPage() {
     glow = PaintBuiltIn(bitmap, 2, "Glow", [](Vec2 p) { return WhiteOf(Falloff(glm::length(p))); });
     beam = PaintBuiltIn(bitmap, 3, "Beam", [](Vec2 p) { return WhiteOf(2 * Falloff(p.y)); });
     vignette = PaintBuiltIn(bitmap, 4, "Vignette", [](Vec2 p) {
-        return WhiteOf(glm::smoothstep(0.45f, 1.3f, glm::length((p + 1.0f) / 2.0f)));
+        return WhiteOf(glm::smoothstep(0.55f, 1.35f, glm::length((p + 1.0f) / 2.0f)));
     });
     missing = PaintBuiltIn(bitmap, 5, "Missing", [](Vec2 p) {
         return (p.x < 0) == (p.y < 0) ? Bitmap::Pixel{255, 0, 255, 255} : Bitmap::Pixel{32, 0, 32, 255};
     });
-    bitmap.Touch(0, StripHeight);
 }
 
 std::optional<Rect> PaintedPage::Allocate(int width, int height) {
@@ -62,7 +61,7 @@ std::optional<Rect> PaintedPage::Allocate(int width, int height) {
     auto shelf =
         std::ranges::find_if(_shelves, [&](const Shelf& s) { return s.height == high && s.used + wide <= Side; });
     if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? StripHeight + Padding : _shelves.back().top + _shelves.back().height;
+        const int top = UsedHeight();
         if (top + high > Side || Padding + wide > Side)
             return std::nullopt;
         shelf = _shelves.insert(_shelves.end(), {top, high, Padding});
@@ -73,10 +72,13 @@ std::optional<Rect> PaintedPage::Allocate(int width, int height) {
     return Rect{corner, corner + Vec2(width, height)};
 }
 
+int PaintedPage::UsedHeight() const {
+    return _shelves.empty() ? StripHeight + Padding : _shelves.back().top + _shelves.back().height;
+}
+
 void PaintedPage::FreeAll() {
     _shelves.clear();
     std::fill(bitmap.pixels.begin() + StripHeight * Side, bitmap.pixels.end(), Bitmap::Pixel{});
-    bitmap.Touch(StripHeight, Side);
 }
 
 } // namespace Platform

@@ -3,6 +3,8 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Sprite.h"
 
+#include <optional>
+
 namespace Platform {
 
 // The one atlas page that is painted while the program runs. A strip at its top holds the built-in sprites; glyphs
@@ -18,6 +20,7 @@ public:
     std::optional<Rect> Allocate(int width, int height);
     // Frees every place that Allocate gave. Quads that show them must be gone.
     void FreeAll();
+    int UsedHeight() const; // no quad shows the rows from here down
 
     Bitmap bitmap{Side, Side};
     SpriteData white;

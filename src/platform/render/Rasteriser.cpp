@@ -7,7 +7,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 
 namespace Platform {
@@ -137,7 +136,7 @@ void Clear(const Rect& pixels, Color color) {
 
 } // namespace
 
-Rasteriser::Rasteriser() : _program(BuildProgram()) {
+Rasteriser::Rasteriser() : _program(BuildProgram()), _pages(MipLevels) {
     _toClipLocation = glGetUniformLocation(_program, "toClip");
     _toTextureLocation = glGetUniformLocation(_program, "toTexture");
     glUseProgram(_program);
@@ -155,12 +154,10 @@ Rasteriser::Rasteriser() : _program(BuildProgram()) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
 
-    _pageUploaded.resize(Atlas::Get().PageCount());
     _atlas = CreateTexture(PaintedPage::Side, PaintedPage::Side, Atlas::Get().PageCount(), MipLevels);
     if (glGetError() != GL_NO_ERROR)
         throw std::runtime_error("The graphics driver has no room for the game's pictures.");
-    PaintedPage::Get().bitmap.Touch(0, PaintedPage::Side);
-    _pageUploaded[PaintedPage::Index] = true;
+    PaintedPage::Get().bitmap.Touch(0, PaintedPage::Get().UsedHeight());
 }
 
 Rasteriser::~Rasteriser() {
@@ -173,20 +170,32 @@ Rasteriser::~Rasteriser() {
 }
 
 void Rasteriser::UploadPages(const DrawList& list) {
-    // A new scene needs several pages at once, so they are decoded side by side.
-    std::vector<std::pair<int, std::future<std::optional<Bitmap>>>> reads;
-    for (const Quad& quad : list.Quads()) {
-        const int page = quad.flashAndPage[3];
-        if (page < std::ssize(_pageUploaded) && !_pageUploaded[page]) {
-            _pageUploaded[page] = true;
-            reads.emplace_back(page, std::async(std::launch::async, Bitmap::LoadPng, Atlas::Get().PageFile(page)));
-        }
-    }
     glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
     UploadTouched(PaintedPage::Get().bitmap, PaintedPage::Index, MipLevels);
-    for (auto& [page, read] : reads)
-        if (const std::optional<Bitmap> bitmap = read.get())
-            UploadRows(*bitmap, 0, bitmap->height, 0, page, MipLevels);
+    if (_pages.AllTaken())
+        return;
+
+    std::vector<bool> needed(UINT8_MAX + 1);
+    for (const Quad& quad : list.Quads())
+        needed[quad.flashAndPage[3]] = true;
+    for (int page = 0; page < Atlas::Get().PageCount(); ++page)
+        if (needed[page])
+            _pages.Request(page);
+    for (int page = 0; page < Atlas::Get().PageCount(); ++page)
+        if (needed[page])
+            UploadPage(page);
+}
+
+void Rasteriser::UploadPage(int page) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
+    const std::vector<Bitmap> levels = _pages.Take(page);
+    for (int level = 0; level < std::ssize(levels); ++level)
+        UploadRows(levels[level], 0, levels[level].height, 0, page, level + 1, level);
+}
+
+void Rasteriser::Preload() {
+    if (const std::optional<int> page = _pages.ReadAhead())
+        UploadPage(*page);
 }
 
 void Rasteriser::Bind(const std::shared_ptr<Bitmap>& bitmap) {

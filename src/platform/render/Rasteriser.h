@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PageLoader.h"
 
 namespace Platform {
 
@@ -17,7 +17,9 @@ public:
 
     // Into the bound framebuffer, which has the size of Screen's window.
     void Draw(const DrawList& list);
-    // The same into a picture.
+    // Reads pages ahead of need, so that none stalls a frame later. Call it once a frame; it never waits.
+    void Preload();
+    // Like Draw, but into a picture.
     Bitmap Capture(const DrawList& list);
 
 private:
@@ -27,6 +29,7 @@ private:
     };
 
     void UploadPages(const DrawList& list);
+    void UploadPage(int page);
     void Bind(const std::shared_ptr<Bitmap>& bitmap);
     void DrawBatch(const DrawList::Batch& batch);
 
@@ -36,7 +39,7 @@ private:
     unsigned _atlas = 0;
     int _toClipLocation = 0;
     int _toTextureLocation = 0;
-    std::vector<bool> _pageUploaded;
+    PageLoader _pages;
     std::vector<Uploaded> _bitmaps;
 };
 

@@ -30,7 +30,7 @@ void Renderer::OnFrame(FramePhase phase) {
     _list.background = camera ? camera->background : Colors::Black;
     _world->Paint(_list, view ? &*view : nullptr, seconds);
     OnDrawInterface.Invoke(_list);
-    _overlay->Draw(_list, seconds);
+    _overlay->Draw(_list);
 }
 
 Bitmap Renderer::Capture() {
@@ -43,7 +43,8 @@ Bitmap Renderer::Capture() {
 
 bool Renderer::SaveScreenshot(const std::string& pngFile) {
     try {
-        return Capture().SavePng(pngFile);
+        Capture().SavePng(pngFile);
+        return true;
     } catch (const std::runtime_error& error) {
         Console::LogError(std::string("Cannot take a screenshot: ") + error.what());
         return false;

@@ -5,7 +5,7 @@
 namespace Platform {
 
 void Vignette::Draw(const DrawContext& context) {
-    const Paint paint{.color = color.WithAlpha(Clamp01(intensity * 1.8f))};
+    const Paint paint{.color = color.WithAlpha(Clamp01(intensity * 1.6f))};
     const Vec2 half = context.list.Size() / 2.0f;
     const Sprite quarter(PaintedPage::Get().vignette);
     for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})

@@ -11,7 +11,7 @@ public:
     Vignette() : Drawable(SortingLayer::Screen) {}
 
     Color color = Colors::Black;
-    float intensity = 0; // 0.25 is a hint, 0.55 and above hides the corners
+    float intensity = 0; // 0.25 is a hint, 0.65 and above hides the corners
 
     Rect Bounds(const Affine&) const override { return intensity > 0 ? Everywhere : Nowhere; }
     void Draw(const DrawContext& context) override;

@@ -1,0 +1,33 @@
+#include "platform/window/MainLoop.h"
+
+#include "platform/render/Renderer.h"
+
+#include <thread>
+
+namespace Platform {
+
+void RunMainLoop(Window& window) {
+    using Timer = std::chrono::steady_clock;
+    Engine& engine = Engine::Current();
+    const Renderer& renderer = Renderer::Get();
+
+    Timer::time_point lastStart = Timer::now();
+    Timer::time_point due = lastStart;
+    while (!engine.IsQuitRequested()) {
+        window.PollEvents();
+        const Timer::time_point start = Timer::now();
+        engine.RunFrame(std::chrono::duration<float>(start - lastStart).count());
+        lastStart = start;
+        window.Present(renderer.LastFrame());
+
+        // Counted from when the frame was due, so that oversleeping does not lower the rate. A late frame is not made
+        // up for.
+        if (engine.targetFrameRate > 0) {
+            due = std::max(due + Timer::duration(std::chrono::seconds(1)) / engine.targetFrameRate, Timer::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+    engine.Quit();
+}
+
+} // namespace Platform
