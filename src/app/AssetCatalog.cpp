@@ -1,0 +1,35 @@
+#include "app/AssetCatalog.h"
+
+#include "combat/camera/ScriptableCameraConfig.h"
+#include "combat/characters/ScriptablePlayerConfig.h"
+#include "combat/effects/ScriptableVFXConfig.h"
+#include "combat/pickups/ScriptableCollectiblesConfig.h"
+#include "combat/weapons/ScriptableWeaponConfig.h"
+#include "core/assets/ConfigAsset.h"
+#include "enemies/ScriptableEnemyConfig.h"
+
+namespace Game {
+
+AddressableAssetsCatalogCollection AssetCatalog() {
+    AddressableAssetsCatalogCollection catalog;
+
+    // The characters
+    catalog.Camera.CameraConfigRef = ConfigAsset<ScriptableCameraConfig>("config/camera.json");
+    catalog.Player.PlayerConfigRef = ConfigAsset<ScriptablePlayerConfig>("config/player.json");
+    catalog.VFX.VFXConfigRef = ConfigAsset<ScriptableVFXConfig>("config/vfx.json");
+
+    // What they carry
+    catalog.weapons.WeaponConfigRef = ConfigAsset<ScriptableWeaponConfig>("config/weapons.json");
+
+    // What they find
+    catalog.Collectibles.CollectiblesConfigRef = ConfigAsset<ScriptableCollectiblesConfig>("config/collectibles.json");
+
+    // What they fight
+    catalog.Enemy.EnemyConfigRef = ConfigAsset<ScriptableEnemyConfig>("config/enemies.json");
+
+    // The bosses and the maps
+
+    return catalog;
+}
+
+} // namespace Game

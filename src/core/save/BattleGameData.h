@@ -1,0 +1,47 @@
+#pragma once
+
+#include "combat/weapons/WeaponType.h"
+#include "core/Prelude.h"
+#include "core/currency/CurrencyContainer.h"
+
+namespace Game {
+
+struct WeaponBattleGameData {
+    WeaponStatus Status = WeaponStatus::Inactive;
+    int CurrentLevel = 0;
+    WeaponType Type{};
+    bool Equiped = false; // stored under this spelling
+
+    JSON_FIELDS(Status, CurrentLevel, Type, Equiped)
+};
+
+struct CharacterBattleGameData {
+    int Id = 0;
+    Vec3 Position{};
+    int Health = 0;
+    int MaxHealth = 0;
+    bool IsDead = false;
+    std::vector<WeaponBattleGameData> WeaponsData;
+
+    JSON_FIELDS(Id, Position, Health, MaxHealth, IsDead, WeaponsData)
+};
+
+// An interrupted run, as much of it as is needed to resume. The field names are the stored keys.
+struct BattleGameData {
+    std::vector<CharacterBattleGameData> Characters;
+    int Level = 0;  // the stage's index
+    float Time = 0; // the level time at which the resumed run starts
+    Game::CurrencyContainer CurrencyContainer;
+    int EnemiesKilled = 0;
+    int ChestsOpen = 0;
+    int CurrentLevel = 0; // the player's experience level
+    int MaxXP = 0;
+    int CurrentXP = 0;
+    std::string Version;
+    std::string DatabaseName;
+
+    JSON_FIELDS(Characters, Level, Time, CurrencyContainer, EnemiesKilled, ChestsOpen, CurrentLevel, MaxXP, CurrentXP,
+                Version, DatabaseName)
+};
+
+} // namespace Game
