@@ -1,5 +1,6 @@
 #include "app/ui/Containers.h"
 
+#include "platform/tween/Ease.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -27,7 +28,7 @@ public:
 
     void Describe(UiNode& node) override {
         const float progress = Clamp01(static_cast<float>(Clock::Now() - _shownAt) / Seconds);
-        node.own.scale = LerpUnclamped(StartScale, 1.0f, progress);
+        node.own.scale = LerpUnclamped(StartScale, 1.0f, Eased(Ease::OutBack, progress));
         node.inherited.tint.a *= Lerp(0.1f, 1.0f, progress * 2); // never 0, which would let a tap through
     }
 
