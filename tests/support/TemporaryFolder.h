@@ -1,30 +1,7 @@
 #pragma once
 
-#include "platform/storage/Folder.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "platform/storage/TemporaryFolder.h"
 
 namespace Testing {
-
-// A new empty directory that is removed, with all it holds, when the object goes.
-class TemporaryFolder : public Platform::Folder {
-public:
-    TemporaryFolder() : Folder(MakeDirectory()) {}
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Root(), ignored);
-    }
-
-private:
-    static std::string MakeDirectory() {
-        std::string path = std::filesystem::temp_directory_path() / "cindervale-test-XXXXXX";
-        if (!mkdtemp(path.data()))
-            throw Platform::FileError("Cannot make " + path);
-        return path;
-    }
-};
-
+using Platform::TemporaryFolder;
 } // namespace Testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/hosted/LaunchSettings.h"
+
+namespace Game {
+
+// The whole game on an engine of its own, with the start-up scene due in the first frame. Every launcher composes it
+// through this class, and then runs the engine's frames.
+class Application {
+public:
+    enum class Sound { Off, On };
+
+    Application(EngineOptions options, LaunchSettings settings, Sound sound);
+
+private:
+    Engine _engine;
+};
+
+} // namespace Game

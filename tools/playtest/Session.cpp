@@ -1,0 +1,119 @@
+#include "playtest/Session.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "platform/base/Text.h"
+#include "platform/net/Http.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/Files.h"
+#include "playtest/JsonPath.h"
+
+namespace Playtest {
+
+Session::Session(SessionOptions options) : _options(std::move(options)) {
+    _nextSink = Console::SetSink([this](LogLevel level, std::string_view line) {
+        constexpr size_t MostLinesKept = 20000;
+        if (_unmatchedLines.size() == MostLinesKept) {
+            _unmatchedLines.pop_front();
+            _searchedLines -= _searchedLines > 0;
+        }
+        _unmatchedLines.emplace_back(line);
+        _nextSink(level, line);
+    });
+}
+
+Session::~Session() {
+    _application.reset();
+    Console::SetSink(_nextSink);
+}
+
+Engine& Session::Launch() {
+    if (!_application) {
+        LaunchSettings settings = _options.settings;
+        if (settings.DataFolder.empty())
+            settings.DataFolder = _options.scratchFolder + "/data";
+        if (std::filesystem::exists(EditedBackend()))
+            settings.Backend = EditedBackend();
+        Screen::Resize(_options.width, _options.height);
+        _application.emplace(EngineOptions{.seed = _options.seed}, settings, Application::Sound::Off);
+        Http::Get().SetReachable(_isReachable);
+    }
+    return Engine::Current();
+}
+
+void Session::RunFrame() {
+    Launch().RunFrame(FrameTime);
+    KeepToRealTime();
+}
+
+void Session::KeepToRealTime() {
+    if (Http::Get().HasOpenRequests())
+        std::this_thread::sleep_until(_frameEnd + std::chrono::duration<float>(FrameTime));
+    _frameEnd = std::chrono::steady_clock::now();
+}
+
+void Session::Wait(float seconds) {
+    Launch();
+    for (int frames = RoundToInt(seconds / FrameTime); frames > 0; --frames)
+        RunFrame();
+}
+
+void Session::Until(const std::function<bool()>& condition, float seconds, std::string_view what) {
+    Launch();
+    for (int frames = RoundToInt(seconds / FrameTime); !condition(); --frames) {
+        if (frames <= 0)
+            throw Failure(fmt::format("waited {} s in vain for {}", seconds, what));
+        RunFrame();
+    }
+}
+
+bool Session::FindInLog(std::string_view text) {
+    if (text != _searchedText) {
+        _searchedText = text;
+        _searchedLines = 0;
+    }
+    while (_searchedLines < _unmatchedLines.size()) {
+        if (Contains(_unmatchedLines[_searchedLines++], text)) {
+            _unmatchedLines.erase(_unmatchedLines.begin(), _unmatchedLines.begin() + std::exchange(_searchedLines, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Session::SetNetwork(bool isReachable) {
+    _isReachable = isReachable;
+    if (_application)
+        Http::Get().SetReachable(isReachable);
+}
+
+void Session::EditBackend(std::string_view file, std::string_view path, Json value) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(EditedBackend())) {
+        if (_application)
+            throw Failure("the first change to the back end must come before the game starts");
+        const std::string& named = _options.settings.Backend;
+        fs::copy(named.empty() ? Files::Content().PathOf("backend") : named, EditedBackend(),
+                 fs::copy_options::recursive);
+    }
+    const Folder backend(EditedBackend());
+    Json document = Json::Parse(backend.Read(file));
+    SetValueAt(document, path, std::move(value));
+    backend.Write(file, document.Dump());
+}
+
+void Session::Quit() {
+    if (_application)
+        Engine::Current().Quit();
+    _application.reset();
+}
+
+void Session::Kill() {
+    OnBeforeKill.Invoke();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace Playtest

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/Application.h"
+#include "platform/storage/JsonDocument.h"
+
+namespace Playtest {
+using namespace Game;
+
+// A command that could not be carried out.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionOptions {
+    std::uint64_t seed = 1;
+    int width = 540, height = 960;
+    LaunchSettings settings;
+    // A folder of the caller's that outlives the session. It holds the data folder, unless the settings name one,
+    // and the edited copy of the back end.
+    std::string scratchFolder;
+};
+
+// One launch of the whole game, without window or loudspeaker, in frames of 1/60 s. It starts with the first frame
+// that is run, so the network and the back end can be set up before.
+class Session {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    void RunFrame();
+    void Wait(float seconds);
+    // Throws Failure, naming what was awaited, when the condition stays false for that many seconds.
+    void Until(const std::function<bool()>& condition, float seconds, std::string_view what);
+
+    // Whether a console line since the previous match contains the text.
+    bool FindInLog(std::string_view text);
+    // Error lines since the launch.
+    int ErrorCount() const { return Console::ErrorCount() - _errorsBefore; }
+
+    void SetNetwork(bool isReachable);
+    // Changes a value in a copy of the back end, as its operator would. The first edit must come before the launch.
+    void EditBackend(std::string_view file, std::string_view path, Json value);
+
+    // Starts the game now, if no frame has yet.
+    Engine& Launch();
+    // Ends the application in the ordinary way.
+    void Quit();
+    // Ends the process at once, as a flat battery would.
+    [[noreturn]] void Kill();
+
+    Event<> OnBeforeKill;
+
+private:
+    std::string EditedBackend() const { return _options.scratchFolder + "/backend"; }
+    void KeepToRealTime();
+
+    SessionOptions _options;
+    bool _isReachable = true;
+    const int _errorsBefore = Console::ErrorCount();
+    Console::Sink _nextSink;
+    std::deque<std::string> _unmatchedLines;
+    size_t _searchedLines = 0; // of the unmatched ones, for _searchedText
+    std::string _searchedText;
+    std::chrono::steady_clock::time_point _frameEnd;
+    std::optional<Application> _application;
+};
+
+} // namespace Playtest
