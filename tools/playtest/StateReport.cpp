@@ -73,8 +73,8 @@ Json StateReport(Session& session) {
         .Set("companion", CharacterInSlot(1))
         .Set("enemies", enemies ? enemies->GetActiveEnemiesAmount() : 0)
         .Set("bossHealth", BossHealth())
-        .Set("soft", currencies.GetCurrencyAmount(CurrencyIds::SoftCurrency))
-        .Set("hard", currencies.GetCurrencyAmount(CurrencyIds::HardCurrency))
+        .Set("soft", currencies.GetCurrencyAmount(CurrencyIds::SoftCurrency).Amount())
+        .Set("hard", currencies.GetCurrencyAmount(CurrencyIds::HardCurrency).Amount())
         .Set("errors", session.ErrorCount())
         .Set("drawCalls", Renderer::Get().DrawCalls())
         .Set("texts", ToJson(VisibleTexts()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Enum.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Module.h"
 
@@ -28,7 +29,7 @@ struct Touch {
 };
 
 // W, A, S and D stand for places on the keyboard, whatever is printed there.
-enum class Key { Left, Right, Up, Down, W, A, S, D, Enter, Escape, Backspace, Delete, Home, End };
+NAMED_ENUM(Key, Left, Right, Up, Down, W, A, S, D, Enter, Escape, Backspace, Delete, Home, End);
 
 // A key going down or repeating, or text that was typed.
 using Keystroke = std::variant<Key, std::string>;
