@@ -11,6 +11,8 @@ namespace Platform {
 void InstallOutsideWorld(LaunchSettings settings) {
     if (settings.DataFolder.empty())
         settings.DataFolder = LaunchSettings::DefaultDataFolder();
+    if (settings.ContentFolder.empty())
+        settings.ContentFolder = Files::Content().Root();
     Files::Locate(settings.DataFolder, settings.ContentFolder);
     Engine::Install<Preferences>();
     Engine::Install<Http>();

@@ -5,7 +5,8 @@
 namespace Platform {
 
 // For a launcher, right after it has made the engine: installs files, preferences, network, device and back end as
-// the settings ask. Without a data folder it takes the player's own.
+// the settings ask. Without a data folder it takes the player's own; without a content folder, the one beside the
+// program.
 void InstallOutsideWorld(LaunchSettings settings);
 
 } // namespace Platform
