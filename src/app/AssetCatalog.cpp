@@ -1,5 +1,6 @@
 #include "app/AssetCatalog.h"
 
+#include "app/templates/EffectTemplates.h"
 #include "combat/camera/ScriptableCameraConfig.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
 #include "combat/effects/ScriptableVFXConfig.h"
@@ -16,7 +17,7 @@ AddressableAssetsCatalogCollection AssetCatalog() {
     // The characters
     catalog.Camera.CameraConfigRef = ConfigAsset<ScriptableCameraConfig>("config/camera.json");
     catalog.Player.PlayerConfigRef = ConfigAsset<ScriptablePlayerConfig>("config/player.json");
-    catalog.VFX.VFXConfigRef = ConfigAsset<ScriptableVFXConfig>("config/vfx.json");
+    catalog.VFX.VFXConfigRef = ConfigAsset<ScriptableVFXConfig>("config/vfx.json", AddEffectTemplates);
 
     // What they carry
     catalog.weapons.WeaponConfigRef = ConfigAsset<ScriptableWeaponConfig>("config/weapons.json");

@@ -10,10 +10,9 @@
 #include "enemies/DamageType.h"
 #include "enemies/EnemyRegistry.h"
 #include "enemies/SafeAreaInfo.h"
+#include "flow/ui/RunStates.h"
 
-namespace Platform {
-class UIState;
-}
+namespace Platform {}
 
 namespace Game {
 
@@ -41,7 +40,7 @@ public:
     int FrameIntervalEnemyMovement = 4; // physics steps from one steering to the next
     float TimeToNaturalDeath = 50;      // seconds of game time, for rows whose enemies die of age
 
-    Ref<UIState> bossWarningUIState;
+    UIState bossWarningUIState = RunStates::Warning;
     Ref<SceneObject> TriggersParent; // the loaded map's
 
     // Margins of the screen in which an enemy does not count as visible, in percent.

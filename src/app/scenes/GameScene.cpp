@@ -1,7 +1,28 @@
+#include "app/AssetCatalog.h"
+#include "app/features/CharactersSetup.h"
 #include "app/scenes/Scenes.h"
+#include "app/templates/EffectTemplates.h"
+#include "app/templates/WeaponTemplates.h"
+#include "core/assets/AddressableAssetsCatalogManager.h"
+#include "core/pools/PoolManager.h"
 
 namespace Game {
 
-void BuildGameScene([[maybe_unused]] SceneObject& root) {}
+namespace {
+
+std::vector<PoolData> AllPools() {
+    std::vector<PoolData> all;
+    for (const auto& family : {EffectPools(), WeaponPools()})
+        all.insert(all.end(), family.begin(), family.end());
+    return all;
+}
+
+} // namespace
+
+void BuildGameScene(SceneObject& root) {
+    root.CreateChild("Assets").Add<AddressableAssetsCatalogManager>(AssetCatalog());
+    root.CreateChild("Pools").Add<PoolManager>(AllPools());
+    AddCharacters(root);
+}
 
 } // namespace Game

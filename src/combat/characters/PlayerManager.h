@@ -5,6 +5,7 @@
 #include "combat/characters/ICharacter.h"
 #include "core/Singleton.h"
 #include "enemies/DamageType.h"
+#include "platform/ui/UIState.h"
 
 namespace Platform {
 class CircleCollider;
@@ -32,7 +33,7 @@ public:
     Ref<Game::WeaponsHandler> _weaponsHandler; // the first among the children when not set
     Ref<SceneObject> _deathObject, _upgradeObject, _preLevelUpObject, _stepSmokeVFX;
     std::string _playerupgradeSound, _playerDeathSound;
-    std::string _uiUpgradePopupState, _uiWarningPopupState;
+    UIState _uiUpgradePopupState, _uiWarningPopupState;
 
     Ref<Game::PlayerMoveController> PlayerMoveController;
 

@@ -7,6 +7,7 @@
 #include "combat/effects/VFXType.h"
 #include "core/Prelude.h"
 #include "core/Singleton.h"
+#include "core/pools/CachedPool.h"
 #include "enemies/DamageType.h"
 #include "platform/scene/AssetReference.h"
 
@@ -67,7 +68,17 @@ public:
 
 private:
     void OnDestroySpecific() override;
+    void OnEnemyDeath(EnemyBase& enemy, DamageType type, Vec3 direction);
+    void OnEnemyTakeDamage(EnemyBase& enemy, int damage, Vec3 direction);
+    void OnGainHealth(SceneObject& character, int amount, bool showNumber);
 
+    void PlayImpact(CachedPool& pool, Vec3 position);
+    void Show(SceneObject& effect, Vec3 position, Vec3 scale) const;
+    void Splatter(ParticleSystem* blood, Vec3 position, float rotation) const;
+
+    CachedPool _hits{EnumName(VFXType::Hit)};
+    CachedPool _criticalHits{EnumName(VFXType::CriticalHit)};
+    CachedPool _heals{EnumName(VFXType::CharacterHeal)};
     Ref<Vignette> _vignette;
 };
 

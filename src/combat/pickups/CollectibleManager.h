@@ -8,6 +8,8 @@ namespace Game {
 class CollectibleManager : public Singleton<CollectibleManager> {
 public:
     void InitializeCollectibleManager();
+    // Past the end of the table, its last entry serves.
+    int GetMaxXpForLevel(int level) const;
     void GenerateGemsAroundPlayer();
     void TrackGameEvents();
     void ResetTrackGameEvents();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace Game {
+
+struct PoolData;
+struct ScriptableVFXConfig;
+
+// The effect of that name in content/config/effects.json, as a new child. Throws for an unknown name.
+SceneObject& AddEffect(SceneObject& parent, const std::string& name);
+// Gives the configuration the template of every VFXType that has a recipe.
+void AddEffectTemplates(ScriptableVFXConfig& config);
+// The pools of the effects that are not a weapon's own, and that of the floating numbers.
+std::vector<PoolData> EffectPools();
+// The effect manager with its blood and decoration, and the floating numbers. The camera carries the drifting dust.
+void AddCombatEffects(SceneObject& root, SceneObject& camera);
+
+} // namespace Game

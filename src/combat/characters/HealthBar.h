@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/tween/Tween.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace Game {
+
+class ICharacter;
+
+// The bar on the HUD that follows one character. It widens with the maximum health, drains smoothly, changes colour as
+// it empties and hides while its character is down.
+class HealthBar : public Component {
+public:
+    Ref<Image> _healthBar, _backgroundHealthBar; // the fill and its frame; set by the builder
+
+    void InitializeHealthBar(ICharacter& character);
+    ICharacter* GetBarOwner() const { return _character; }
+    void UpdateHealthBar(float current, float maximum, bool animated);
+
+private:
+    void OnUpdateHealth(int health);
+    void OnMaxHealthChanged(float maximum);
+
+    Ref<ICharacter> _character;
+    Tween _fill;
+};
+
+} // namespace Game
