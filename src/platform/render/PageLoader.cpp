@@ -9,7 +9,7 @@
 namespace Platform {
 namespace {
 
-constexpr int PagesAhead = 2; // each holds a core and 40 MB while it is under way
+constexpr int PagesAhead = 3; // each holds a core and 40 MB while it is under way
 
 std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
     std::vector<Bitmap> levels;

@@ -137,6 +137,7 @@ void Clear(const Rect& pixels, Color color) {
 } // namespace
 
 Rasteriser::Rasteriser() : _program(BuildProgram()), _pages(MipLevels) {
+    _pages.ReadAhead(); // the interface's pages come first, and are decoded while the driver sets memory aside
     _toClipLocation = glGetUniformLocation(_program, "toClip");
     _toTextureLocation = glGetUniformLocation(_program, "toTexture");
     glUseProgram(_program);
