@@ -1,6 +1,7 @@
 #include "app/AssetCatalog.h"
 
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/EnemyTemplates.h"
 #include "combat/camera/ScriptableCameraConfig.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
 #include "combat/effects/ScriptableVFXConfig.h"
@@ -27,6 +28,7 @@ AddressableAssetsCatalogCollection AssetCatalog() {
 
     // What they fight
     catalog.Enemy.EnemyConfigRef = ConfigAsset<ScriptableEnemyConfig>("config/enemies.json");
+    catalog.Enemy.EnemyRef = EnemyTemplate();
 
     // The bosses and the maps
 

@@ -8,6 +8,9 @@
 
 namespace Game {
 
+class EnemyManager;
+class TimeService;
+
 // The regular enemy: one object of the pool "Enemy", which becomes whatever its wave row says each time that it is
 // taken out. It hurts the characters that it touches, and can die of old age.
 class EnemyController final : public EnemyBase {
@@ -32,9 +35,13 @@ public:
     // Body mass for a row that names none.
     static float DefaultWeight(const EnemyWave& wave, EnemyType kind);
 
+    void Awake() override;
+    void FixedUpdate() override;
     void OnCollisionStay(Collider& other) override;
 
 private:
+    Ref<TimeService> _time;
+    Ref<EnemyManager> _manager;
     ContactCooldowns _hitCooldown;
 };
 

@@ -10,9 +10,7 @@
 #include "enemies/DamageType.h"
 #include "enemies/EnemyRegistry.h"
 #include "enemies/SafeAreaInfo.h"
-#include "flow/ui/RunStates.h"
-
-namespace Platform {}
+#include "platform/ui/UIState.h"
 
 namespace Game {
 
@@ -40,7 +38,7 @@ public:
     int FrameIntervalEnemyMovement = 4; // physics steps from one steering to the next
     float TimeToNaturalDeath = 50;      // seconds of game time, for rows whose enemies die of age
 
-    UIState bossWarningUIState = RunStates::Warning;
+    UIState bossWarningUIState;
     Ref<SceneObject> TriggersParent; // the loaded map's
 
     // Margins of the screen in which an enemy does not count as visible, in percent.

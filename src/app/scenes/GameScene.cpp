@@ -1,7 +1,9 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
+#include "app/features/EnemiesSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
+#include "app/templates/EnemyTemplates.h"
 #include "app/templates/WeaponTemplates.h"
 #include "core/assets/AddressableAssetsCatalogManager.h"
 #include "core/pools/PoolManager.h"
@@ -12,7 +14,7 @@ namespace {
 
 std::vector<PoolData> AllPools() {
     std::vector<PoolData> all;
-    for (const auto& family : {EffectPools(), WeaponPools()})
+    for (const auto& family : {EffectPools(), EnemyPools(), WeaponPools()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
@@ -23,6 +25,7 @@ void BuildGameScene(SceneObject& root) {
     root.CreateChild("Assets").Add<AddressableAssetsCatalogManager>(AssetCatalog());
     root.CreateChild("Pools").Add<PoolManager>(AllPools());
     AddCharacters(root);
+    AddEnemies(root);
 }
 
 } // namespace Game

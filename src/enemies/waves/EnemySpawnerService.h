@@ -1,12 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/Prelude.h"
 #include "enemies/EnemyType.h"
-#include "enemies/waves/EnemyWave.h"
+#include "enemies/waves/SpawnShapes.h"
 
 namespace Game {
 
@@ -29,7 +29,7 @@ public:
     // The whole of one row. It lasts as long as the row repeats.
     Routine SpawnEnemyWave(const EnemyWave& enemyWave);
     // Whether a row that has begun has more to bring.
-    bool IsSpawning() const { return _unfinishedRows > 0; }
+    bool IsSpawning() const;
 
     // One enemy or boss, unless the place is off the map or on an obstacle. Without a position it comes on a ring
     // around a character, whose radius `rndRadius` varies by up to `radiusOffsetRange`.
@@ -43,7 +43,35 @@ public:
     void CreateDebugText(Vec3 position, std::string text) const;
 
 private:
-    int _unfinishedRows = 0;
+    void SpawnWaveCircle(EnemyType kind, const EnemyWave& row);
+    Routine SpawnWaveCircleRnd(EnemyType kind, const EnemyWave& row);
+    void SpawnWaveArc(EnemyType kind, const EnemyWave& row);
+    void SpawnWaveSquare(EnemyType kind, const EnemyWave& row);
+    void SpawnWaveSwarm(EnemyType kind, const EnemyWave& row);
+    void SpawnWaveEllipse(EnemyType kind, const EnemyWave& row);
+    void SpawnWaveSingle(EnemyType kind, const EnemyWave& row);
+    Routine SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter);
+
+    void PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& points, bool isSwarm = false);
+    // Calls at once and then every SpawnInterval, for the row's Duration.
+    Routine Repeat(const EnemyWave& row, std::function<void()> spawn);
+    // There is a run, with somebody in it.
+    static bool IsReady();
+    Task<> CallWhenReady(std::function<void()> spawn);
+    bool IsOnObstacle(EnemyType kind, Vec3 position) const;
+    void TakeFromPool(const EnemyWave& row, EnemyType kind, Vec3 position, bool isSwarm);
+    void SpawnBoss(const EnemyWave& row, EnemyType kind);
+
+    SceneObject& FollowTarget() const;
+    // Around any one of the characters.
+    static Vec3 RandomRingPoint(float radius);
+    float RingRadius(const EnemyWave& row) const { return row.Radius > 0 ? row.Radius : _spawnRadius; }
+
+    Ref<SceneObject> _followTargetTransform;
+    float _spawnRadius = 0;
+    float _radius = 0;                // of an enemy's body
+    float _repeatsEnd = 0;            // game time at which the last repeating row is over
+    std::deque<EnemyWave> _earlyRows; // copies of rows asked for before there was a run to put them in
 };
 
 } // namespace Game

@@ -51,6 +51,8 @@ struct EnemyWave {
     float Amplitude = 0; // of the wavy strategy
     float Frequency = 0;
 
+    bool IsEliteWave() const { return ExtraMode.find("Elite") != std::string::npos; }
+
     JSON_FIELDS(Time, Name, InitialCount, MinimumCount, SpawnInterval, Duration, Radius, EnemySize, Angle, EnemyHealth,
                 EnemySpeed, EnemyDamage, ShapeType, AttackStrategy, DisappearanceMode, GemDropRate, ID, Width, Height,
                 SpawningMode, Distance, Trigger, OriginX, OriginY, IntervalDistance, PositionMode, Mass, ExtraMode,

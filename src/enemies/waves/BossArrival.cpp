@@ -1,0 +1,63 @@
+#include "enemies/waves/BossArrival.h"
+
+#include "core/assets/Assets.h"
+#include "core/assets/ConfigMap.h"
+#include "enemies/ScriptableEnemyConfig.h"
+#include "enemies/bosses/EnemyBossController.h"
+#include "enemies/bosses/EnemyBossEntity.h"
+#include "enemies/bosses/ScriptableEnemyBossConfig.h"
+#include "enemies/waves/EnemyStrength.h"
+#include "enemies/waves/FieldEffects.h"
+#include "enemies/world/MapManager.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileMap.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+namespace {
+
+constexpr float FadeInDelay = 0.1f, FadeInDuration = 1;
+
+// Above the player, or below him where that would be behind the map's border.
+Vec3 BossPoint(Vec3 player) {
+    const MapManager* map = MapManager::Instance();
+    const Vec3 above = player + FieldEffects::BossOffset;
+    return !map || map->IsInLimit(above) ? above : player - FieldEffects::BossOffset;
+}
+
+void Reveal(EnemyBossController& boss) {
+    SpriteRenderer& sprite = *boss.spriteRenderer;
+    sprite.color.a = 0;
+    boss.Host().SetActive(true);
+    FieldEffects::HideWarning();
+    Tweens::To(sprite, 0.0f, 1.0f, FadeInDuration, [&sprite](float alpha) {
+        sprite.color.a = alpha;
+    }).SetDelay(FadeInDelay);
+    boss.enemyBossEntity->StartSequence();
+}
+
+} // namespace
+
+bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
+    if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
+        map->TilemapDesert->Host().SetActive(false);
+    FieldEffects::ShowWarning();
+    const Vec3 point = BossPoint(player.Position());
+    FieldEffects::Place(VFXType::RingOfFire, player.Position());
+    FieldEffects::Place(VFXType::BossSpawn, point);
+
+    SceneObject* const object =
+        Assets::InstantiateAssetReference(ConfigMap::enemyBossConfig->GetBossData(kind).visualData.reference);
+    if (!object)
+        return false;
+    object->SetActive(false);
+    auto* const boss = object->Get<EnemyBossController>();
+    if (!boss)
+        return false;
+    const EnemyStrength strength = EnemyStrength::Of(row);
+    boss->Initialize(row, kind, point, strength.speed, strength.health, strength.damage, radius, &player);
+    Tweens::DelayedCall(boss, ConfigMap::enemyConfig->BossWarningDuration, [boss] { Reveal(*boss); });
+    return true;
+}
+
+} // namespace Game

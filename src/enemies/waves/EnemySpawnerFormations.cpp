@@ -1,0 +1,151 @@
+// How a whole row becomes its formation.
+
+#include "core/OrrowinLogger.h"
+#include "core/save/GameRunService.h"
+#include "core/time/TimeService.h"
+#include "core/time/WaitForSecondsGameplay.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/waves/EnemySpawnerService.h"
+#include "platform/base/Text.h"
+
+namespace Game {
+namespace {
+
+constexpr float RingScatter = 4; // world units to each side of a random ring
+
+SpawnShapeType ShapeOf(const EnemyWave& row) {
+    if (const auto shape = ParseEnum<SpawnShapeType>(row.ShapeType))
+        return *shape;
+    OrrowinLogger::LogError(
+        fmt::format("EnemySpawnerService => Shape type {} not found for enemy wave at {}", row.ShapeType, row.Time));
+    return SpawnShapeType::CircleRnd;
+}
+
+EnemyType KindOf(const EnemyWave& row) {
+    if (const auto kind = ParseEnum<EnemyType>(row.Name))
+        return *kind;
+    if (const std::optional<int> number = ParseInt(row.Name))
+        return static_cast<EnemyType>(*number);
+    OrrowinLogger::LogError(
+        fmt::format("EnemySpawnerService => Name {} not found for enemy wave at {}", row.Name, row.Time));
+    return EnemyType::Monster_Bird1;
+}
+
+// Passes on whether the row could be laid out, and logs it when not.
+template <class T>
+bool IsLaidOut(const std::optional<T>& layout, const EnemyWave& row) {
+    if (!layout)
+        OrrowinLogger::LogError(fmt::format("EnemySpawnerService => Cannot lay out {} of {} for enemy wave at {}: it "
+                                            "has no spacing, or more than {} enemies",
+                                            row.ShapeType, row.Name, row.Time, SpawnShapes::MaxEnemiesPerRow));
+    return layout.has_value();
+}
+
+} // namespace
+
+Routine EnemySpawnerService::SpawnEnemyWave(const EnemyWave& enemyWave) {
+    if (!EnemyManager::Instance()->Pool()) {
+        OrrowinLogger::LogError("EnemySpawnerService => Pool object is null");
+        co_return;
+    }
+    const SpawnShapeType shape = ShapeOf(enemyWave);
+    const EnemyType kind = KindOf(enemyWave);
+
+    if (auto& run = Services::Get<GameRunService>(); run.IsSaveRunServiceEnabled())
+        run.SaveWaveTime(static_cast<float>(enemyWave.Time));
+    if (DebugMode)
+        CreateDebugText({enemyWave.OriginX, enemyWave.OriginY, 0},
+                        fmt::format("{}  \n| InitialCount: {} \n| Origin: ({}, {}) \n| Shape: {}", EnumName(kind),
+                                    enemyWave.InitialCount, enemyWave.OriginX, enemyWave.OriginY, enemyWave.ShapeType));
+    while (!IsReady())
+        co_await NextFrame();
+
+    switch (shape) {
+    case SpawnShapeType::Circle: SpawnWaveCircle(kind, enemyWave); break;
+    case SpawnShapeType::CircleRnd: co_await SpawnWaveCircleRnd(kind, enemyWave); break;
+    case SpawnShapeType::Arc: SpawnWaveArc(kind, enemyWave); break;
+    case SpawnShapeType::Square: SpawnWaveSquare(kind, enemyWave); break;
+    case SpawnShapeType::Swarm: SpawnWaveSwarm(kind, enemyWave); break;
+    case SpawnShapeType::Ellipse: SpawnWaveEllipse(kind, enemyWave); break;
+    case SpawnShapeType::Single: SpawnWaveSingle(kind, enemyWave); break;
+    case SpawnShapeType::PlainRectangle:
+    case SpawnShapeType::PlainRectangleRnd:
+        co_await SpawnPlainRectangle(kind, enemyWave, shape == SpawnShapeType::PlainRectangleRnd);
+        break;
+    }
+}
+
+void EnemySpawnerService::PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& points,
+                                   bool isSwarm) {
+    if (IsLaidOut(points, row))
+        for (const Vec3& point : *points)
+            SpawnEnemy(row, kind, point, isSwarm);
+}
+
+void EnemySpawnerService::SpawnWaveCircle(EnemyType kind, const EnemyWave& row) {
+    PlaceAll(kind, row, SpawnShapes::Circle(row, RetrieveWavePosition(row).origin));
+}
+
+void EnemySpawnerService::SpawnWaveArc(EnemyType kind, const EnemyWave& row) {
+    PlaceAll(kind, row, SpawnShapes::Arc(row, FollowTarget().Position(), Random::Range(0.0f, 360.0f)));
+}
+
+void EnemySpawnerService::SpawnWaveSquare(EnemyType kind, const EnemyWave& row) {
+    PlaceAll(kind, row, SpawnShapes::Square(row, FollowTarget().Position()));
+}
+
+void EnemySpawnerService::SpawnWaveEllipse(EnemyType kind, const EnemyWave& row) {
+    PlaceAll(kind, row, SpawnShapes::Ellipse(row, FollowTarget().Position()));
+}
+
+void EnemySpawnerService::SpawnWaveSwarm(EnemyType kind, const EnemyWave& row) {
+    PlaceAll(kind, row, SpawnShapes::Swarm(row, RandomRingPoint(RingRadius(row))), /*isSwarm=*/true);
+}
+
+void EnemySpawnerService::SpawnWaveSingle(EnemyType kind, const EnemyWave& row) {
+    const std::optional<int> count = SpawnShapes::CheckedCount(row.MinimumCount);
+    if (!IsLaidOut(count, row))
+        return;
+    const auto [origin, isRelative] = RetrieveWavePosition(row);
+    for (int i = 0; i < *count; ++i)
+        SpawnEnemy(row, kind, isRelative ? std::nullopt : std::optional(origin));
+}
+
+Routine EnemySpawnerService::SpawnWaveCircleRnd(EnemyType kind, const EnemyWave& row) {
+    const float burst = static_cast<float>(row.InitialCount) * EnemyManager::Instance()->globalSpawningFactor;
+    const std::optional<int> count = SpawnShapes::CheckedCount(std::ceil(burst));
+    if (!IsLaidOut(count, row))
+        co_return;
+    const std::function<void()> spawn = [this, kind, &row] {
+        SpawnEnemy(row, kind, {}, /*isSwarm=*/false, /*rndRadius=*/true, RingScatter, {row.OriginX, row.OriginY, 0});
+    };
+    for (int i = 0; i < *count; ++i)
+        spawn();
+    co_await Repeat(row, spawn);
+}
+
+Routine EnemySpawnerService::SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter) {
+    const SpawnShapes::Points points = SpawnShapes::PlainRectangle(row, RetrieveWavePosition(row).origin, jitter);
+    if (!IsLaidOut(points, row))
+        co_return;
+    for (const Vec3& point : *points)
+        SpawnSingleEnemy(row, kind, point);
+    const std::function<void()> spawn = [this, kind, &row] {
+        SpawnSingleEnemy(row, kind, RetrieveWavePosition(row).origin);
+    };
+    co_await Repeat(row, spawn);
+}
+
+Routine EnemySpawnerService::Repeat(const EnemyWave& row, std::function<void()> spawn) {
+    const TimeService& time = Services::Get<TimeService>();
+    const float end = time.Time() + row.Duration;
+    _repeatsEnd = std::max(_repeatsEnd, end);
+    while (time.Time() < end) {
+        while (time.IsPaused.Value())
+            co_await NextFrame();
+        spawn();
+        co_await WaitForSecondsGameplay(row.SpawnInterval);
+    }
+}
+
+} // namespace Game
