@@ -9,6 +9,7 @@
 
 namespace Game {
 
+struct BattleGameData;
 struct GameCharacterData;
 
 NAMED_ENUM(TestModeEnum, None, AutoMoveUpgrade, AutoMove);
@@ -72,7 +73,7 @@ private:
     void OnGameDataLoaded();
     void StartLevel(std::optional<float> resumeTime);
     void OnLevelStarted(bool isFreshRun);
-    Task<> ResumeRun();
+    Task<> ResumeRun(BattleGameData run);
 
     int _loadedAssetsCount = 0;
     bool _isInitializationStarted = false;

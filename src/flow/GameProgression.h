@@ -68,12 +68,14 @@ public:
     void TrackGameEvents();
     void ResetGameEvents();
 
-    // For testers; both run on by themselves.
+    // For testers
     void UnlockAll();
     void TestUnlocking();
 
 private:
     void GrantStartingCurrency();
+    // False when the run was settled before.
+    bool Settle();
     void OnPreLevelUp();
     void OnEnemyBossKilled(EnemyBase& boss, DamageType damageType, Vec3 direction);
     Task<> OpenAfterDeath(bool offersRevive);

@@ -59,6 +59,7 @@ private:
     using Modes = std::map<std::string, std::string>;
 
     const StageConfig& Row(int levelIndex) const;
+    void AddEnemyMode(const EnemyMode& row);
 
     std::map<EnemyType, Modes> _enemyModes;
 };

@@ -20,8 +20,8 @@ inline constexpr Platform::UIState Warning{"Warning"}, Intro{"Intro"}, Debug{"De
 // Sorting orders of the canvases, back to front.
 namespace RunOrder {
 
-inline constexpr int Warning = 5, Hud = 10, Banter = 15, MoveHint = 20, Chest = 30, LevelUp = 40, Intro = 50;
-inline constexpr int Menu = 60, Chat = 70, Debug = 80;
+inline constexpr int Warning = 90, Hud = 100, Banter = 150, MoveHint = 200, Chest = 280, LevelUp = 300, Intro = 320;
+inline constexpr int Menu = 340, Chat = 360, Debug = 380;
 
 } // namespace RunOrder
 

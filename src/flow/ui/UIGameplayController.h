@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@ class TextLabel;
 
 namespace Game {
 
+class CurrencyContainer;
 class ICharacter;
 class OwnedItemView;
-struct CurrencyContainer;
 struct WeaponData;
 
 // The HUD: a health bar for each character, the time left or the event that has stopped it, kills, coins, the owned
@@ -41,11 +42,6 @@ public:
     void OnDestroy() override;
 
 private:
-    struct CharacterBar {
-        const ICharacter* character;
-        Ref<SceneObject> bar;
-    };
-
     void AddHealthBar(ICharacter& character);
     void RemoveHealthBar(ICharacter& character);
     void OnTimeChanged(int levelTime);
@@ -54,7 +50,7 @@ private:
     void OnCurrencyAdded(const CurrencyContainer* wallet);
     void UpdateKillCount(int kills);
 
-    std::vector<CharacterBar> _healthBars;
+    std::map<const ICharacter*, Ref<SceneObject>> _healthBars;
 };
 
 } // namespace Game

@@ -16,7 +16,7 @@ class UILoading : public Component {
 public:
     Ref<Slider> _loadingSlider;
     Ref<Button> _tapToStart; // stays hidden: play starts by itself
-    Ref<SceneObject> _failureNotice;
+    Ref<SceneObject> _failureNotice; // takes the bar's place when the game data cannot be loaded
 
     // `onStart` runs as play starts. The pause holds until FreePause.
     void LoadGameScene(std::function<void()> onStart);
@@ -28,6 +28,7 @@ public:
 
 private:
     Routine LoadingBarCoroutine();
+    void ShowFailure();
 
     std::function<void()> _extraOnClick;
 };

@@ -1,0 +1,38 @@
+#include "flow/ui/UIGameEnd.h"
+
+#include "combat/characters/PlayerManager.h"
+#include "core/currency/CurrencyIds.h"
+#include "core/currency/GameRunCurrencyService.h"
+#include "core/time/TimeService.h"
+#include "flow/GameProgression.h"
+#include "platform/audio/AudioService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Game {
+
+void UIGameEnd::Awake() {
+    _continueButton->OnClick.Subscribe(this, &UIGameEnd::OnContinue);
+}
+
+void UIGameEnd::OnEnable() {
+    auto& wallet = Services::Get<GameRunCurrencyService>();
+    _txKillCount->SetText(std::to_string(PlayerManager::Instance()->EnemiesKilledTotal().Value()));
+    _txSoftCurrency->SetText(std::to_string(wallet.GetGameRunCurrencyAmount(CurrencyIds::SoftCurrency).AmountInt()));
+    _txHardCurrency->SetText(std::to_string(wallet.GetGameRunCurrencyAmount(CurrencyIds::HardCurrency).AmountInt()));
+
+    GameProgression::Instance()->OnVictoryPanelShown();
+    Services::Get<TimeService>().RequestPause(this);
+    Engine::Get<AudioService>().Play(_audioVictory);
+}
+
+void UIGameEnd::OnDisable() {
+    Services::Get<TimeService>().FreePause(this);
+}
+
+void UIGameEnd::OnContinue() {
+    if (!std::exchange(_clickBarrier, true))
+        GameProgression::Instance()->OnVictoryPanel_OnContinue();
+}
+
+} // namespace Game

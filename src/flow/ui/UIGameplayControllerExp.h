@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/tween/Tween.h"
+
+namespace Platform {
+class Slider;
+class TextLabel;
+} // namespace Platform
+
+namespace Game {
+
+// The HUD's experience bar and the player's level.
+class UIGameplayControllerExp : public Component {
+public:
+    Ref<Slider> _experienceBar; // may be absent
+    Ref<TextLabel> _levelText;
+
+    void UpdateExperienceBar(int current, int max, bool animated);
+
+    void Awake() override;
+
+private:
+    Tween _fill;
+};
+
+} // namespace Game
