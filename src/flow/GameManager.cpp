@@ -32,6 +32,11 @@ constexpr std::array<Event<>*, GameManager::NeededLoadCount> Loads{
     &PoolEvents::OnPoolReady, &AddressableEvents::OnWeaponConfigLoaded, &AddressableEvents::OnLevelAssetsLoaded,
     &AddressableEvents::OnCollectibleConfigLoaded};
 
+int LevelCountOf(WeaponType type) {
+    const WeaponDataMap& weapons = GameDataManager::Instance()->GameDataInstance().WeaponDataMap;
+    return weapons.contains(type) ? static_cast<int>(weapons.at(type).levels.size()) : 0;
+}
+
 } // namespace
 
 void GameManager::OnEnable() {
@@ -88,7 +93,8 @@ void GameManager::OnGameDataLoaded() {
     GameProgression::Instance()->StartRun();
     Services::Get<NotificationsService>().TriggerComeBackNotifications();
 
-    const auto& storedRuns = Services::Get<GameRunService>();
+    auto& storedRuns = Services::Get<GameRunService>();
+    storedRuns.ValidateWeaponLevels(LevelCountOf);
     if (storedRuns.IsLoadRequested() && storedRuns.GetBattleGameData())
         StartTask(ResumeRun(*storedRuns.GetBattleGameData()));
     else

@@ -125,7 +125,7 @@ void GameProgression::OnMainMenu_ConfirmLevelSelection(int levelIndex) {
 
 bool GameProgression::IsUnlocked(int levelIndex) const {
     return levelIndex == 0 ||
-           Services::Get<SaveService>().Data.Value()->UnlockedStages.Contains(LevelManager::RetrieveLevelName(levelIndex));
+           Services::Get<SaveService>().Record().UnlockedStages.Contains(LevelManager::RetrieveLevelName(levelIndex));
 }
 
 int GameProgression::GetMaxStage() const {

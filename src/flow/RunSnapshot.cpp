@@ -17,9 +17,9 @@ BattleGameData Capture() {
     return {.Characters = Services::Get<CharacterService>().GetCharacterData(),
             .Level = GameModeHolder::LevelChoice,
             .Time = Services::Get<GameRunService>().GetWaveToRestartTime(),
-            .CurrencyContainer = wallet.GameRunCurrencyCache.Value(),
+            .CurrencyContainer = *wallet.GameRunCurrencyCache.Value(),
             .EnemiesKilled = PlayerManager::Instance()->EnemiesKilledTotal().Value(),
-            .ChestsOpen = wallet.NumOfChestsOpen(),
+            .ChestsOpen = wallet.NumOfChestsOpen,
             .CurrentLevel = player.CurrentLevel.Value(),
             .MaxXP = player.MaxXp.Value(),
             .CurrentXP = player.CurrentXp.Value(),
@@ -32,7 +32,7 @@ void Restore(const BattleGameData& run) {
 
     auto& wallet = Services::Get<GameRunCurrencyService>();
     wallet.SetNumOfChestsOpen(run.ChestsOpen);
-    wallet.GameRunCurrencyCache.Set(run.CurrencyContainer);
+    wallet.SetWallet(run.CurrencyContainer);
 
     PlayerManager::Instance()->EnemiesKilledTotal().Set(run.EnemiesKilled);
     auto& player = Services::Get<PlayerService>();

@@ -7,7 +7,7 @@ namespace Game::Unlocks {
 namespace {
 
 PlayerSaveContainer& Save() {
-    return *Services::Get<SaveService>().Data.Value();
+    return Services::Get<SaveService>().Record();
 }
 
 void Unlock(std::string_view id, HashArray& unlocked, HashArray& toAnnounce) {

@@ -10,16 +10,23 @@
 #include "platform/ui/TextLabel.h"
 
 namespace Game {
+namespace {
+
+void ShowEarned(const char* currency, TextLabel& label) {
+    Services::Get<GameRunCurrencyService>().GetGameRunCurrencyAmount(currency).Then(
+        label, [&label](const CurrencyDefinition& earned) { label.SetText(std::to_string(earned.AmountInt())); });
+}
+
+} // namespace
 
 void UIGameEnd::Awake() {
     _continueButton->OnClick.Subscribe(this, &UIGameEnd::OnContinue);
 }
 
 void UIGameEnd::OnEnable() {
-    auto& wallet = Services::Get<GameRunCurrencyService>();
     _txKillCount->SetText(std::to_string(PlayerManager::Instance()->EnemiesKilledTotal().Value()));
-    _txSoftCurrency->SetText(std::to_string(wallet.GetGameRunCurrencyAmount(CurrencyIds::SoftCurrency).AmountInt()));
-    _txHardCurrency->SetText(std::to_string(wallet.GetGameRunCurrencyAmount(CurrencyIds::HardCurrency).AmountInt()));
+    ShowEarned(CurrencyIds::SoftCurrency, *_txSoftCurrency);
+    ShowEarned(CurrencyIds::HardCurrency, *_txHardCurrency);
 
     GameProgression::Instance()->OnVictoryPanelShown();
     Services::Get<TimeService>().RequestPause(this);

@@ -26,7 +26,7 @@ void UIGameOver::OnEnable() {
     time.RequestPause(this);
 
     const int kills = PlayerManager::Instance()->EnemiesKilledTotal().Value();
-    ShowPayout(kills);
+    StartTask(ShowPayout(kills));
     _txKillCount->SetText(std::to_string(kills));
     _txPlayedTime->SetText(ClockFace(ToInt(time.LevelTime())).Text());
     Engine::Get<AudioService>().Play(_audioDefeat);
@@ -36,9 +36,10 @@ void UIGameOver::OnDisable() {
     Services::Get<TimeService>().FreePause(this);
 }
 
-void UIGameOver::ShowPayout(int kills) {
-    CurrencyContainer payout = Services::Get<GameRunCurrencyService>().GetPreviewCurrencyOnDeath(
-        kills, GameProgression::Instance()->IsCompanionAlive());
+Task<> UIGameOver::ShowPayout(int kills) {
+    const bool isCompanionAlive = GameProgression::Instance()->IsCompanionAlive();
+    CurrencyContainer payout =
+        co_await Services::Get<GameRunCurrencyService>().GetPreviewCurrencyOnDeath(kills, isCompanionAlive);
     const int coins = payout.GetOrAddCurrency(CurrencyIds::SoftCurrency).AmountInt();
     _txSoftCurrency->SetText(std::to_string(coins));
     _txHardCurrency->SetText(std::to_string(payout.GetOrAddCurrency(CurrencyIds::HardCurrency).AmountInt()));

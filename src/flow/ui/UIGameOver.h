@@ -25,7 +25,7 @@ public:
     void OnDisable() override;
 
 private:
-    void ShowPayout(int kills);
+    Task<> ShowPayout(int kills);
     // False when a button has been pressed before.
     bool Dismiss();
 

@@ -74,7 +74,7 @@ void UIGameplayController::OnApplicationPause(bool isPaused) {
 
 void UIGameplayController::AddHealthBar(ICharacter& character) {
     RemoveHealthBar(character);
-    SceneObject& bar = _healthBarTemplate.Instantiate(_healthBarRoot);
+    SceneObject& bar = Instantiate(_healthBarTemplate, _healthBarRoot);
     bar.Get<HealthBar>()->InitializeHealthBar(character);
     _healthBars[&character] = bar;
 }
