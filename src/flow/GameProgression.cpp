@@ -174,8 +174,8 @@ void GameProgression::UpgradeEnd(ICharacter& character, WeaponType weaponType, W
     OrrowinLogger::Log("OnPostLevelUp");
     EffectManager::Instance()->SetVignetteIntensityColor(Colors::Black, 0);
 
-    const auto active = [](WeaponsHandler* of) { return of ? static_cast<int>(of->ActiveWeapons().size()) : 0; };
-    const auto passive = [](WeaponsHandler* of) { return of ? static_cast<int>(of->PassiveWeapons().size()) : 0; };
+    const auto active = [](WeaponsHandler* of) { return of ? static_cast<int>(of->ActiveWeapons.size()) : 0; };
+    const auto passive = [](WeaponsHandler* of) { return of ? static_cast<int>(of->PassiveWeapons.size()) : 0; };
     Analytics().TrackFtuxStage1FTUXComplete();
     Analytics().TrackLevelUpSelection(ReplaceAll(character.GameCharacterData()->characterName, " ", "_"),
                                       EnumName(weaponType), level);

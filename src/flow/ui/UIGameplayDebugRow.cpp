@@ -22,7 +22,7 @@ void UIGameplayDebugRow::Awake() {
     _debugButtonTimeScaleRst->OnClick.Subscribe(this, [this] { SetSpeed(1); });
     SetSpeed(time.TimeFactorAdHoc);
 
-    DebugOptions::Current().SetShowDebugButton(GameDataManager::Instance()->GameMode() == EGameMode::DEV);
+    Services::Get<DebugOptions>().ShowDebugButton.Set(GameDataManager::Instance()->GameMode() == EGameMode::DEV);
     GameManager::ShowDebugButton.Subscribe(this, [this](bool show) { _debugButtonRoot->SetActive(show); });
 }
 
