@@ -1,6 +1,7 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
 #include "app/features/EnemiesSetup.h"
+#include "app/features/RunSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
@@ -26,6 +27,8 @@ void BuildGameScene(SceneObject& root) {
     root.CreateChild("Pools").Add<PoolManager>(AllPools());
     AddCharacters(root);
     AddEnemies(root);
+    AddRunRules(root);
+    AddRunFlow(root);
 }
 
 } // namespace Game

@@ -1,7 +1,11 @@
+#include "app/features/RunSetup.h"
 #include "app/scenes/Scenes.h"
 
 namespace Game {
 
-void BuildInitScene([[maybe_unused]] SceneObject& root) {}
+void BuildInitScene(SceneObject& root) {
+    AddLastingFlow(root);
+    AddRunRules(root);
+}
 
 } // namespace Game

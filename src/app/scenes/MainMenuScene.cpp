@@ -1,7 +1,10 @@
+#include "app/features/RunSetup.h"
 #include "app/scenes/Scenes.h"
 
 namespace Game {
 
-void BuildMainMenuScene([[maybe_unused]] SceneObject& root) {}
+void BuildMainMenuScene(SceneObject& root) {
+    AddRunRules(root);
+}
 
 } // namespace Game
