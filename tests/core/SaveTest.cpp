@@ -1,0 +1,202 @@
+#include "core/currency/CurrencyService.h"
+#include "core/currency/GameRunCurrencyService.h"
+#include "core/save/GameRunService.h"
+#include "core/save/SaveService.h"
+#include "core/settings/AudioSettingsLoader.h"
+#include "core/settings/Settings.h"
+#include "platform/audio/AudioService.h"
+#include "platform/hosted/Device.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "support/FullDisk.h"
+#include "support/OutsideWorldTest.h"
+
+namespace Game {
+namespace {
+
+using CurrencyIds::HardCurrency;
+using CurrencyIds::SoftCurrency;
+using testing::HasSubstr;
+
+// Each launch is a new engine on the same data folder.
+class SaveTest : public testing::Test, protected WithDataFolder {
+protected:
+    SaveTest() { Relaunch(); }
+
+    void Relaunch() {
+        engine.emplace();
+        InstallOutsideWorld({.DataFolder = dataFolder.Root(), .ContentFolder = CINDERVALE_CONTENT_DIR});
+    }
+
+    static SaveService& Save() { return Services::Get<SaveService>(); }
+    static CurrencyService& Bank() { return Services::Get<CurrencyService>(); }
+    static GameRunCurrencyService& Wallet() { return Services::Get<GameRunCurrencyService>(); }
+    static GameRunService& Runs() { return Services::Get<GameRunService>(); }
+    static float Balance(const char* id) { return Bank().GetCurrencyAmount(id).Amount(); }
+
+    static BattleGameData Snapshot() {
+        BattleGameData data;
+        data.Characters = {{7, {1.5f, -2, 0}, 40, 100, false, {{WeaponStatus::Normal, 3, WeaponType::HolyWard, true}}}};
+        data.Level = 2;
+        data.Time = 28;
+        data.CurrencyContainer.GetOrAddCurrency(SoftCurrency, 7.5f);
+        data.Version = Device::ApplicationVersion();
+        data.DatabaseName = "cindervale";
+        return data;
+    }
+
+    ConsoleCapture console;
+    std::optional<Engine> engine;
+};
+
+TEST_F(SaveTest, SaveSurvivesARelaunchInItsStoredForm) {
+    EXPECT_TRUE(Save().Record().UnlockedStages.AddUnique(LevelIds::Level2));
+    EXPECT_FALSE(Save().Record().UnlockedStages.AddUnique(LevelIds::Level2));
+    Save().Record().SpireUpgrades.Add({"Health", 2});
+    Save().Record().Characters.GetOrAddCurrency("wade").AddEvo(MaxHealthEvoDefinition("grit", 2.7f));
+    Bank().AddCurrencyAmount(SoftCurrency, 12.5f, /*forceSave=*/true);
+    Bank().AddCurrencyAmount(HardCurrency, 99, /*forceSave=*/false);
+    Relaunch();
+
+    EXPECT_TRUE(Save().Record().UnlockedStages.Contains(LevelIds::Level2));
+    EXPECT_EQ(Save().Record().Characters.GetCurrency("wade")->MaxHealthBonus(), 2);
+    EXPECT_EQ(Balance(SoftCurrency), 12.5f);
+    EXPECT_EQ(Balance(HardCurrency), 0);
+    const Json stored = Json::Parse(Preferences::Get().GetString(SaveService::SaveDataKey));
+    EXPECT_EQ(stored["UnlockedFeatures"], Json::Parse(R"({"_array":[0,0,0,0,0,0,0,0],"_count":0})"));
+    EXPECT_EQ(stored["SpireUpgrades"]["_array"][0], Json::Parse(R"({"Key":"Health","Value":2})"));
+    EXPECT_EQ(stored["Currencies"], Json::Parse(R"({"_currencyDefinitions":[{"_id":"hardcurrency","_amount":0},
+                                                                          {"_id":"softcurrency","_amount":12.5}]})"));
+    EXPECT_TRUE(console.errors.empty());
+}
+
+TEST_F(SaveTest, DamagedSaveIsKeptAsideAndTheLastGoodOneUsed) {
+    Bank().AddCurrencyAmount(SoftCurrency, 30, /*forceSave=*/true);
+    for (const char* damaged : {R"({"Currencies":)", R"({"UnlockedStages":{"_array":[1],"_count":5}})"}) {
+        engine.reset();
+        Files::Data().Write("preferences.json", Json().Set(SaveService::SaveDataKey, damaged).Dump());
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 30);
+        EXPECT_EQ(console.errors.size(), 1u);
+    }
+    EXPECT_THAT(Files::Data().Read("preferences.damaged-2.json"), HasSubstr("_count"));
+}
+
+TEST_F(SaveTest, PaymentsNeedTheWholePrice) {
+    int changes = 0;
+    Bank().AddCurrencyAmount(HardCurrency, 10, false);
+    Bank().OnCurrencyAmountChanged.Subscribe(Bank(), [&](const CurrencyDefinition&) { ++changes; });
+    EXPECT_FALSE(Bank().PayCurrencyAmount(HardCurrency, 11, false));
+    EXPECT_EQ(changes, 0);
+    Bank().SubtractCurrencyAmount(HardCurrency, 11, false);
+    EXPECT_TRUE(Bank().PayCurrencyAmount(HardCurrency, 10, false));
+    EXPECT_EQ(Balance(HardCurrency), 0);
+    EXPECT_EQ(changes, 2);
+
+    EXPECT_FALSE(Wallet().Pay(1));
+    Wallet().StartRun();
+    Wallet().AddGameRunCurrencyAmount(SoftCurrency, 8);
+    EXPECT_TRUE(Wallet().Pay(5));
+    EXPECT_FALSE(Wallet().Pay(5));
+    EXPECT_FALSE(Wallet().SubtractGameRunCurrencyAmount(SoftCurrency, 4).Get());
+    EXPECT_TRUE(Wallet().SubtractGameRunCurrencyAmount(SoftCurrency, 3).Get());
+}
+
+TEST_F(SaveTest, RunRewardsReachTheStoredBalances) {
+    Wallet().AddGameRunCurrencyAmount(SoftCurrency, 7.9f); // waits for the run
+    Wallet().StartRun();
+    for (int frame = 0; frame < 3; ++frame)
+        engine->RunFrame(0.1f);
+    EXPECT_EQ(Wallet().GetPreviewCurrencyOnDeath(40, true).Get().GetCurrency(SoftCurrency)->Amount(), 34);
+    Wallet().CalculateGameRunCurrencyOnDeath(20, false);
+    Wallet().CalculateGameRunCurrencyOnDeath(500, true);
+    Wallet().EndRun();
+
+    Wallet().StartRun();
+    Wallet().CalculateGameRunCurrencyOnCompleteLevel(130, true);
+    Wallet().EndRun();
+    Relaunch();
+    EXPECT_FLOAT_EQ(Balance(SoftCurrency), 7.9f + 1 + 56);
+    EXPECT_EQ(Balance(HardCurrency), 35);
+}
+
+TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
+    for (const float waveTime : {10, 20, 30})
+        Runs().SaveWaveTime(waveTime);
+    EXPECT_EQ(Runs().GetWaveToRestartTime(), 18);
+    Runs().Store(Snapshot());
+    EXPECT_EQ(Json::Parse(Files::Data().Read("gameRunCache.json"))["Characters"][0],
+              Json::Parse(R"({"Id":7,"Position":{"x":1.5,"y":-2,"z":0},"Health":40,"MaxHealth":100,"IsDead":false,
+                              "WeaponsData":[{"Status":1,"CurrentLevel":3,"Type":2,"Equiped":true}]})"));
+    Relaunch();
+
+    Runs().ValidateStage(3);
+    Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
+    ASSERT_TRUE(Runs().IsGameRunCacheAvailable());
+    EXPECT_EQ(ToJsonText(*Runs().GetBattleGameData()), ToJsonText(Snapshot()));
+    EXPECT_EQ(Runs().GetWaveToRestartTime(), 28);
+    Runs().RequestLoad();
+    Runs().ClearSavedData();
+    EXPECT_FALSE(Runs().IsLoadRequested());
+    EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
+}
+
+TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
+    const auto changed = [](auto change) {
+        BattleGameData data = Snapshot();
+        change(data);
+        return ToJsonText(data);
+    };
+    const std::pair<std::string, size_t> textsAndErrors[] = {
+        {changed([](auto& data) { data.Version = "0.0.1"; }), 0},
+        {ToJsonText(Snapshot()).substr(0, 60), 1},
+        {R"({"Characters": 4})", 1},
+        {changed([](auto& data) { data.Level = -1; }), 1},
+        {changed([](auto& data) { data.Level = 3; }), 1},
+        {changed([](auto& data) { data.Characters[0].WeaponsData[0].CurrentLevel = 6; }), 1},
+        {changed([](auto& data) { data.Characters[0].WeaponsData[0].Type = WeaponType(99); }), 1},
+    };
+    for (const auto& [text, errors] : textsAndErrors) {
+        SCOPED_TRACE(text);
+        Files::Data().Write("gameRunCache.json", text);
+        console.errors.clear();
+        Relaunch();
+        Runs().ValidateStage(3);
+        Runs().ValidateWeaponLevels([](WeaponType) { return 5; });
+        EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
+        EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
+        EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
+        EXPECT_EQ(console.errors.size(), errors);
+    }
+}
+
+TEST_F(SaveTest, FullDiskKeepsTheEarlierSnapshot) {
+    Runs().Store(Snapshot());
+    {
+        const Testing::FullDisk full;
+        Runs().Store(BattleGameData());
+    }
+    EXPECT_EQ(console.Count("Game Run Cache Saved"), 1);
+    EXPECT_EQ(console.errors.size(), 1u);
+    Relaunch();
+    EXPECT_EQ(Runs().GetBattleDataLevel(), 2);
+}
+
+TEST_F(SaveTest, SettingsStoreTheirDefaultsAndReachTheMixer) {
+    EXPECT_EQ(SoundSettings::BloodLevel(), 3);
+    EXPECT_EQ(Preferences::Get().GetInt("SoundSettings_BloodLevel"), 3);
+    SoundSettings::SetMusicVolume(0.5f);
+    SoundSettings::SetVoiceVolume(0);
+    EXPECT_FALSE(Preferences::Get().HasPendingChanges());
+    Relaunch();
+
+    CreateObject("Audio").Add<AudioSettingsLoader>();
+    const AudioMixer& mixer = Engine::Get<AudioService>().MasterMixer();
+    EXPECT_EQ(mixer.Gain(AudioBus::Sfx), 1);
+    EXPECT_NEAR(*mixer.GetFloat("MusicVolume"), -6.02f, 0.01f);
+    EXPECT_EQ(mixer.Gain(AudioBus::Voice), 0);
+}
+
+} // namespace
+} // namespace Game
