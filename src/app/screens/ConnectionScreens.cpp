@@ -18,7 +18,7 @@ void BuildNoInternetPanel(GameDataLoader& loader) {
     auto panel = Column(popup, Theme::Parchment, {.anchor = Center, .width = PanelWidth, .gap = 32});
     Title(panel, "No Connection");
     Icon(panel, Sprite("ui/IconOffline"), IconSize);
-    Label(panel, "The telegraph line is down. Check your network, then try again.");
+    Label(panel, "The telegraph line is down.\nPlease check your network.");
     loader.localDataText = Label(panel, "You can ride on with the data on this device.");
     loader.reconnectButton = PrimaryButton(panel, "reconnect", "RECONNECT");
     loader.reconnectBtnText = loader.reconnectButton->label;

@@ -1,0 +1,159 @@
+#include <set>
+
+#include "core/time/TimeService.h"
+#include "data/DataTest.h"
+#include "data/backend/FirebaseInitializer.h"
+#include "data/backend/RemoteConfigManager.h"
+#include "data/backend/VersionChecker.h"
+#include "data/device/DeviceManager.h"
+#include "platform/hosted/Device.h"
+#include "platform/ui/Button.h"
+
+namespace Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BackendStartUpTest : public DataTest {
+protected:
+    // The steps of a launch that end in the three names.
+    ConfigurationNames Launch() {
+        Services::Shutdown();
+        Await(FirebaseInitializer::InitializeFirebaseAsync());
+        Await(DeviceManager::Instance()->StartLoadingDeviceIDsAsync());
+        return Await(RemoteConfigManager::Instance()->LoadRemoteConfigDataAsync());
+    }
+
+    static Json Variants(const std::string& version, const std::string& configs) {
+        return Json::Parse(fmt::format(R"({{"version": "{}", "configs": {}, "stageSetupGSNAME": "setup",
+            "configDefinitions": [{{"name": "a", "dbNames": ["db-a", "spare"]}}, {{"name": "b", "dbNames": ["db-b"]}},
+                                  {{"name": "bare"}}, {{"name": "sly", "dbNames": ["../db"]}}]}})",
+                                       version, configs));
+    }
+
+    void Publish(const Json& production, const Json& internal = {}) {
+        hosted.Write("remote-config.json",
+                     Json().Set("source_config_production", production).Set("source_config_internal", internal).Dump());
+    }
+};
+
+TEST_F(BackendStartUpTest, TheBuiltInBackEndStartsWithoutAComplaint) {
+    Engine::Install<Backend>();
+    EXPECT_THAT(Launch(), FieldsAre("standard", "cindervale", "stages"));
+    FindFirst<VersionChecker>()->Initialize();
+    RunSeconds(1);
+
+    EXPECT_EQ(console.Count("App is up to date"), 1);
+    EXPECT_THAT(console.warnings, IsEmpty());
+    EXPECT_THAT(console.errors, IsEmpty());
+}
+
+TEST_F(BackendStartUpTest, TheFetchIsTriedFiveTimes) {
+    int refusals = 4;
+    const Testing::LoopbackServer flaky([&refusals](const auto&) -> Testing::LoopbackServer::Response {
+        return {.Status = refusals-- > 0 ? 503 : 200, .Body = R"({"latest_version": "1.2"})"};
+    });
+    UseServer(flaky);
+    EXPECT_EQ(Await(FirebaseInitializer::InitializeFirebaseAsync()), "1.2");
+    EXPECT_EQ(console.Count("failed. Retrying in 1 seconds..."), 4);
+    EXPECT_THAT(console.errors, IsEmpty());
+
+    Http::Get().SetReachable(false);
+    EXPECT_EQ(Await(FirebaseInitializer::InitializeFirebaseAsync()), std::nullopt);
+    EXPECT_EQ(console.Count("failed. Retrying in 1 seconds..."), 4 + 5);
+    EXPECT_THAT(console.errors, ElementsAre("[Firebase] Failed to fetch data after multiple attempts."));
+}
+
+TEST_F(BackendStartUpTest, AVariantIsKeptUntilTheListChangesItsVersion) {
+    Publish(Variants("2", R"(["a"])"));
+    EXPECT_THAT(Launch(), FieldsAre("a", "db-a", "setup"));
+
+    Publish(Variants("2", R"(["b"])"));
+    EXPECT_EQ(Launch().configName, "a");
+
+    Publish(Variants("1", R"(["b"])"));
+    EXPECT_EQ(Launch().configName, "b");
+
+    RemoteConfigManager::ReplaceRemoteConfigDataName("a");
+    EXPECT_EQ(Launch().configName, "a");
+
+    std::set<std::string> drawn;
+    for (int version = 10; version < 40; ++version)
+        drawn.insert(
+            RemoteConfigManager::ChooseRandomStringIfNotExist(std::to_string(version), {"x", "y", "z"}, "key"));
+    EXPECT_EQ(drawn.size(), 3u);
+}
+
+TEST_F(BackendStartUpTest, WithoutAVariantItGoesOnWithTheShippedNames) {
+    Http::Get().SetReachable(false);
+    EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages"));
+    Http::Get().SetReachable(true);
+
+    for (const Json& list : {Json(""), Json("{"), Json(7), Variants("1", "[]"), Variants("2", R"(["undefined"])"),
+                             Variants("3", R"(["bare"])"), Variants("4", R"(["sly"])")}) {
+        console.errors.clear();
+        Publish(list);
+        EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages")) << list.Dump();
+        EXPECT_THAT(console.errors, Contains(HasSubstr("No variant can be chosen")));
+    }
+}
+
+TEST_F(BackendStartUpTest, ARegisteredDeviceGetsTheTeamsListAtItsNextLaunch) {
+    Publish(Variants("1", R"(["a"])"), Variants("team", R"(["b"])"));
+    EXPECT_EQ(Launch().configName, "a");
+    EXPECT_EQ(DeviceManager::Instance()->CurrentDeviceType, "Production");
+
+    Await(DeviceManager::WriteDeviceDataAsync());
+    EXPECT_EQ(Launch().configName, "b");
+
+    hosted.Write("GameData/GameParams/Sandbox/TeamDeviceList/" + Device::Get().UniqueId() + ".json", "{\"deviceTy");
+    EXPECT_EQ(Launch().configName, "a");
+
+    Await(DeviceManager::WriteDeviceDataToFirebase("../../GPUList"));
+    EXPECT_THAT(console.errors, Contains(HasSubstr("unsafe device id")));
+}
+
+TEST_F(BackendStartUpTest, OnlyAListedGraphicsProcessorGetsHighQuality) {
+    Device::Get().graphicsDeviceName = "Anvil 9";
+    const std::pair<const char*, int> cases[] = {
+        {R"({"HighEndGPUs": ["Other", "Anvil 9"]})", 2}, {R"({"HighEndGPUs": ["anvil 9", "Anvil 9 "]})", 0}, {"{", 0}};
+    for (const auto& [list, level] : cases) {
+        hosted.Write("GameData/GameParams/GPUList.json", list);
+        EXPECT_EQ(Await(DeviceManager::Instance()->StartLoadingDeviceIDsAsync()), "Production");
+        EXPECT_EQ(Device::Get().qualityLevel, level) << list;
+    }
+}
+
+TEST(VersionChecker, ComparesNumbers) {
+    EXPECT_TRUE(VersionChecker::IsVersionOutdated("1.4.2", "1.4.10"));
+    EXPECT_TRUE(VersionChecker::IsVersionOutdated("1.5", "1.5.0"));
+    EXPECT_FALSE(VersionChecker::IsVersionOutdated("1.5.0", "1.5.0"));
+    EXPECT_FALSE(VersionChecker::IsVersionOutdated("2.0", "1.9.9.9"));
+    for (const char* text : {"", "2", "2.x", "2.-1", "2.0.0.0.0"})
+        EXPECT_THROW(VersionChecker::IsVersionOutdated("1.0", text), std::invalid_argument) << text;
+}
+
+TEST_F(BackendStartUpTest, ANewerVersionBlocksTheGameAcrossScenesUntilItQuits) {
+    hosted.Write("remote-config.json", R"({"latest_version": "99.0"})");
+    const Ref<VersionChecker> checker = FindFirst<VersionChecker>();
+    checker->updateUrl = "https://store.invalid/cindervale";
+    checker->Initialize();
+    Engine::Get<Scene>().Replace([](SceneObject&) {});
+
+    ASSERT_TRUE(RunUntilOnline([&] { return checker->UpdateDialog->IsActiveInHierarchy(); }));
+    EXPECT_TRUE(Services::Get<TimeService>().IsPaused.Value());
+
+    checker->updateButton->Click();
+    EXPECT_THAT(Device::Get().OpenedUrls(), ElementsAre(checker->updateUrl));
+    RunSeconds(4.5f);
+    EXPECT_FALSE(engine.IsQuitRequested());
+    RunSeconds(1);
+    EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,125 @@
+#include "data/DataTest.h"
+#include "data/ShippedData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "services/debug/DebugOptions.h"
+
+namespace Game {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::LoopbackServer;
+
+class GameDataLoaderTest : public DataTest {
+protected:
+    void Load(const std::string& name = "cindervale") {
+        console.warnings.clear();
+        console.errors.clear();
+        GameDataManager::GameDataFirebaseJSON = name;
+        Await(Loader().LoadGameDataAsync(name));
+    }
+
+    static bool HoldsTheShippedCopy() {
+        return Loader().loadedData &&
+               ToJson(*Loader().loadedData) == ToJson(FromJsonText<RootObject>(ShippedData::Read("cindervale")));
+    }
+};
+
+TEST_F(GameDataLoaderTest, AHostedDatabaseWithBlankCellsLoadsAndAnEditShowsAtTheNextLoad) {
+    hosted.Write("GameData/cindervale.json", R"({
+        "LevelData": [{"sheetName": "", "data": [{"TIME": "30", "AngleTo": "", "PositionMode": "", "Trigger": ""}]}],
+        "AbilitiesData": [{"data": [{"id": "holyWard", "level_scale": "", "level_speed": "", "level_sprite": "",
+                                     "level_description": "", "level_blockedByWalls": "", "level_extra": null}]}]})");
+    Load();
+
+    EXPECT_THAT(console.warnings, IsEmpty());
+    const EnemyWave wave = Manager().LoadLevelData(0).Data.at(0);
+    EXPECT_EQ(std::tie(wave.Time, wave.AngleTo, wave.PositionMode, wave.Trigger), std::tuple(30, 180, "Relative", ""));
+    const WeaponLevelData level = Manager().LoadWeaponsData().at(WeaponType::HolyWard).levels.at(0);
+    EXPECT_EQ(std::tie(level.scale, level.speed, level.extra, level.sprite, level.description),
+              std::tuple(1, 0, 1, "", "No description provided"));
+    EXPECT_THAT(dataFolder.Read("cindervale.json"), HasSubstr("\"AngleTo\": 180"));
+
+    hosted.Write("GameData/cindervale.json", R"({"LevelData": [{"Data": [{"Time": 45}]}]})");
+    Load();
+    EXPECT_EQ(Manager().LoadLevelData(0).Data.at(0).Time, 45);
+}
+
+TEST_F(GameDataLoaderTest, WhateverIsWrongWithTheHostedOneTheShippedCopyServes) {
+    const struct {
+        LoopbackServer::Response answer;
+        const char* reason;
+        bool leavesCopy = false;
+    } cases[] = {
+        {{.Status = 404}, "no document"},
+        {{.Status = 500, .Body = "{}"}, "no document"},
+        {{.Body = "null"}, "no document"},
+        {{.Body = "{\"LevelData\": []}", .BreaksOff = true}, "no document"},
+        {{.Stalls = true}, "no document"},
+        {{.Body = "{\"LevelData\": [{"}, "unexpected end of input"},
+        {{.Body = "[]"}, "expected an object"},
+        {{.Body = R"({"LevelData": "none"})"}, "LevelData: expected a list", true},
+        {{.Body = R"({"LevelData": [{"Data": [{}, {"EnemyHealth": ""}]}]})"}, "LevelData[0].Data[1].EnemyHealth", true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.answer.Body);
+        const LoopbackServer faulty([&example](const auto&) { return example.answer; });
+        UseServer(faulty, example.answer.Stalls ? 0.05f : 30);
+        Loader().loadedData.reset();
+        dataFolder.Remove("cindervale.json");
+        Load();
+
+        EXPECT_THAT(console.warnings,
+                    ElementsAre(AllOf(HasSubstr("[GameDataLoader] Remote fetch failed: "), HasSubstr(example.reason))));
+        EXPECT_TRUE(HoldsTheShippedCopy());
+        EXPECT_EQ(dataFolder.Exists("cindervale.json"), example.leavesCopy);
+    }
+    EXPECT_EQ(Services::Get<DebugOptions>().GameDBName.Value(), "cindervale");
+}
+
+TEST_F(GameDataLoaderTest, WithNeitherCopyTheLastDocumentStays) {
+    Loader().Local = true;
+    Load();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    Loader().Local = false;
+    Load("withdrawn");
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("Failed to load local game data: ")));
+    EXPECT_TRUE(HoldsTheShippedCopy());
+}
+
+TEST_F(GameDataLoaderTest, ANameCannotReachOtherFilesOrAddresses) {
+    for (const char* name : {"../remote-config", "GameParams/GPUList", "cindervale.json?x=", "preferences", ""}) {
+        Load(name);
+        EXPECT_THAT(console.errors, Contains(HasSubstr("unsafe document name"))) << name;
+    }
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_FALSE(Loader().loadedData);
+}
+
+TEST_F(GameDataLoaderTest, OfflineOnlyTheReconnectButtonLeadsOn) {
+    int reconnects = 0;
+    bool hasLocalData = true;
+    const auto check = [&] {
+        return Loader().CheckInternetConnection(
+            {}, [&] { ++reconnects; }, hasLocalData);
+    };
+
+    Http::Get().SetReachable(false);
+    EXPECT_FALSE(check());
+    EXPECT_FALSE(check());
+    EXPECT_TRUE(Loader().noInternetCanvas->IsEnabled());
+    Loader().reconnectButton->Click();
+    EXPECT_EQ(reconnects, 1);
+
+    Http::Get().SetReachable(true);
+    EXPECT_TRUE(check());
+    EXPECT_FALSE(Loader().noInternetCanvas->IsEnabled());
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,39 @@
+#include "data/rendering/RenderingManager.h"
+
+#include "combat/camera/TargetFollow.h"
+#include "data/GameDatabase.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/Vignette.h"
+#include "support/EngineTest.h"
+
+namespace Game {
+namespace {
+
+using RenderingManagerTest = EngineTest;
+
+TEST_F(RenderingManagerTest, AStageRowReachesCameraVignetteLightsAndSprites) {
+    auto& camera = CreateObject("Camera").Add<Camera>();
+    auto& follower = camera.Host().Add<TargetFollow>();
+    auto& light = CreateObject("Sun").Add<Light2D>();
+    light.Host().Add<AutoRenderParam>();
+    auto& manager = CreateObject("Rendering").Add<RenderingManager>();
+    auto& vignette = manager.Host().CreateChild("Volume").Add<Vignette>();
+    Vec3 tilt{};
+    RenderingManager::AngleRotationChanged.Subscribe(camera, [&tilt](Vec3 angles) { tilt = angles; });
+
+    manager.gameRenderSettings.Initialize(
+        {.FOV = 40, .CameraZ = -10, .CameraOffsetY = 2, .SpriteAngle = -30, .Shadow = 0.4f});
+    manager.ApplyRenderSettings();
+
+    EXPECT_EQ(camera.fieldOfView, 40);
+    EXPECT_EQ(camera.Host().Position(), Vec3(0, 2, -10));
+    EXPECT_EQ(follower.offset, Vec3(0, 2, 0));
+    EXPECT_FALSE(vignette.IsEnabled());
+    EXPECT_EQ(tilt, Vec3(-30, 0, 0));
+    RunFrames();
+    EXPECT_EQ(light.shadowStrength, 0.4f);
+}
+
+} // namespace
+} // namespace Game
