@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/Files.h"
+#include "services/account/AccountService.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ Application::Application(EngineOptions options, LaunchSettings settings, Sound s
     scenes.Register("InitScene", BuildInitScene);
     scenes.Register("MainMenu", BuildMainMenuScene);
     scenes.Register("GameScene", BuildGameScene);
-    scenes.LoadAsync("InitScene");
+    scenes.LoadAsync("InitScene").Then(&scenes, AccountService::AutoInit);
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "playtest/Eyes.h"
 
+#include "flow/SceneTransitionManager.h"
 #include "platform/base/Text.h"
 #include "platform/render/Overlay.h"
 #include "platform/scene/Engine.h"
@@ -46,7 +47,8 @@ bool CanTap(std::string_view labelOrName) {
 }
 
 bool SceneTakesInput(std::string_view name) {
-    return Engine::Get<SceneLoader>().ActiveScene() == name;
+    const auto transitions = Game::SceneTransitionManager::Instance();
+    return Engine::Get<SceneLoader>().ActiveScene() == name && (!transitions || transitions->IsSettled());
 }
 
 } // namespace Playtest

@@ -1,11 +1,17 @@
+#include "app/features/DataSetup.h"
 #include "app/features/RunSetup.h"
+#include "app/features/StartupSetup.h"
 #include "app/scenes/Scenes.h"
+#include "app/screens/SplashScreen.h"
 
 namespace Game {
 
 void BuildInitScene(SceneObject& root) {
+    BuildSplashScreen(root);
+    AddGameData(root);
     AddLastingFlow(root);
     AddRunRules(root);
+    AddStartup(root);
 }
 
 } // namespace Game

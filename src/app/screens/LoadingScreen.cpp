@@ -3,6 +3,8 @@
 #include "app/ui/Widgets.h"
 #include "flow/ui/UILoading.h"
 #include "flow/ui/UILoadingBarHandler.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/UiParticles.h"
 
 namespace Game {
 namespace {
@@ -30,9 +32,15 @@ SceneObject* FailureNotice(Parent cover) {
 
 } // namespace
 
+SceneObject& BuildTitleArt(SceneObject& screen) {
+    Backdrop(screen, "ui/MenuBackdrop");
+    auto& embers = Box(screen, "embers")->Add<UiParticles>();
+    embers.settings = Files::TryLoadContent<ParticleSettings>("config/title-embers.json").value_or(ParticleSettings());
+    return Picture(screen, "ui/Logo", {.anchor = Anchor::At(0.5f, 0.72f), .width = 920})->Host();
+}
+
 UILoading& BuildLoadingScreen(SceneObject& cover) {
-    Backdrop(cover, "ui/MenuBackdrop");
-    Picture(cover, "ui/Logo", {.anchor = Anchor::At(0.5f, 0.72f), .width = 920});
+    BuildTitleArt(cover);
 
     auto& loading = cover.Add<UILoading>();
     loading._loadingSlider = LoadingBar(cover);

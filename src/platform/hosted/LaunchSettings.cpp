@@ -24,6 +24,7 @@ constexpr Variable Variables[] = {
     {"CINDERVALE_SPEECH_KEY", &LaunchSettings::SpeechKey, "its key"},
     {"CINDERVALE_SPEECH_VOICE", &LaunchSettings::SpeechVoice, "the voice to use"},
     {"CINDERVALE_UPDATE_URL", &LaunchSettings::UpdateUrl, "page that the update dialog opens"},
+    {"CINDERVALE_ADS_KEY", &LaunchSettings::AdsKey, "key of the ad service (the built-in house card needs none)"},
     {"CINDERVALE_SHEETS_URL", &LaunchSettings::SheetsUrl, "origin of published balance spreadsheets"},
     {"CINDERVALE_REPOSITORY_URL", &LaunchSettings::RepositoryUrl,
      "origin of the level repository's contents interface"},

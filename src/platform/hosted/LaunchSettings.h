@@ -16,6 +16,7 @@ struct LaunchSettings {
     std::string RepositoryUrl{}, RepositoryToken{};
     std::string RawFilesUrl{};
     std::string UpdateUrl{};
+    std::string AdsKey{};
 
     // DataFolder stays empty when the environment does not name one.
     static LaunchSettings FromEnvironment();
