@@ -5,6 +5,7 @@
 #include "core/OrrowinLogger.h"
 #include "data/device/QualityLevelManager.h"
 #include "platform/hosted/AppAnalyticsClient.h"
+#include "platform/hosted/AttributionClient.h"
 #include "platform/hosted/Backend.h"
 #include "platform/hosted/Device.h"
 #include "platform/storage/Folder.h"
@@ -24,6 +25,9 @@ std::string RegistryPathOf(const std::string& deviceId) {
 
 void LogIds(const std::string& instanceId, const std::string& deviceId) {
     Console::Log("[GameDataLoader] Firebase Analytics instance ID: " + instanceId);
+    if (!AttributionClient::Get().IsStarted())
+        return OrrowinLogger::Log(" #dev Attribution is not initialized");
+    OrrowinLogger::Log(" #dev Advertising ID: ");
     OrrowinLogger::Log(" #dev Device ID in use: " + deviceId);
 }
 

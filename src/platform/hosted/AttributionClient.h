@@ -11,11 +11,16 @@ class AttributionClient : public Module {
 public:
     static AttributionClient& Get() { return Engine::Get<AttributionClient>(); }
 
-    void Start() { _journal.Write(Json().Set("started", true)); }
+    void Start() {
+        _isStarted = true;
+        _journal.Write(Json().Set("started", true));
+    }
+    bool IsStarted() const { return _isStarted; }
     void SendEvent(std::string_view name) { _journal.Write(Json().Set("event", name)); }
 
 private:
     Journal _journal{"attribution"};
+    bool _isStarted = false;
 };
 
 } // namespace Platform
