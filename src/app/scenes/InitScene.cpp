@@ -3,10 +3,12 @@
 #include "app/features/StartupSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/screens/SplashScreen.h"
+#include "core/settings/AudioSettingsLoader.h"
 
 namespace Game {
 
 void BuildInitScene(SceneObject& root) {
+    root.CreateChild("Volumes").Add<AudioSettingsLoader>();
     BuildSplashScreen(root);
     AddGameData(root);
     AddLastingFlow(root);
