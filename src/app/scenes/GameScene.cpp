@@ -2,6 +2,7 @@
 #include "app/features/CharactersSetup.h"
 #include "app/features/EnemiesSetup.h"
 #include "app/features/RunSetup.h"
+#include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
@@ -25,6 +26,7 @@ std::vector<PoolData> AllPools() {
 void BuildGameScene(SceneObject& root) {
     root.CreateChild("Assets").Add<AddressableAssetsCatalogManager>(AssetCatalog());
     root.CreateChild("Pools").Add<PoolManager>(AllPools());
+    AddWeaponRules(root);
     AddCharacters(root);
     AddEnemies(root);
     AddRunRules(root);

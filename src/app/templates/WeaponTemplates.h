@@ -14,7 +14,7 @@ WeaponsHandler& AddWeapons(SceneObject& character);
 // Gives a boss its WeaponsHandler with the hostile SacredBoomStick and FlameTorch.
 WeaponsHandler& AddBossWeapons(SceneObject& boss);
 
-// A pool for each kind that puts something into the world, and those of the weapons' own effects.
+// A pool for each kind that puts something into the world, and those of the bottles' flames.
 std::vector<PoolData> WeaponPools();
 
 } // namespace Game

@@ -30,6 +30,8 @@ public:
     Ref<ICharacter> CharacterOwner; // a boss's weapons have none
     bool IsWeaponEquipped = false;
 
+    // Sets Type. Awake calls it, and so may a builder that needs the kind sooner.
+    virtual void Define() = 0;
     // Starts or restarts fighting.
     virtual void Attack() = 0;
     virtual void StopAttack() = 0;
@@ -64,7 +66,7 @@ public:
     // Retires it in favour of its evolved form. It keeps its level and its slot.
     void Evolve();
     bool IsEquiped() const { return IsWeaponEquipped; }
-    // Restores it from a stored run.
+    // Restores it from a stored run. A retired weapon gets its level back and stays silent.
     void SetWeaponStatusOnCacheLoad(int level, WeaponStatus status, bool equipped);
 
     // The pool named after its kind; null when the scene has none.
@@ -78,18 +80,19 @@ public:
     void OnDestroy() override;
 
 protected:
-    // Sets Type.
-    virtual void Define() = 0;
     virtual void UpdateStatus();
     virtual void OnCharacterRevive();
     virtual void OnCharacterDeath() {}
 
-    // False for a weapon that is being restored as retired, which must put nothing into the world.
-    bool IsInService() const { return Status != WeaponStatus::Evolution; }
+    // Replaces the running attack routine. While the owner is hidden none starts: the revival brings it back.
+    void RestartAttackRoutine(Routine routine);
 
     TaskHandle _attackRoutine;
 
 private:
+    void UseRowOf(int level);
+    void IgnoreOwner();
+
     Ref<IPoolController> _pool;
 };
 

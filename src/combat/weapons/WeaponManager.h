@@ -27,6 +27,8 @@ public:
     // Once a run, when the game database is there and before the player is initialised.
     void Initialize();
     void LoadEvolutionRequirements();
+    // Entries for unknown kinds are skipped, and of two for one kind the first stays.
+    void SetEvolutionRequirements(const ItemList& document);
     const ScriptableWeaponConfig& Config() const;
 
     // Null, with a warning, for a kind without rows.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/effects/VFXType.h"
+#include "combat/weapons/WeaponType.h"
+#include "core/Prelude.h"
+#include "platform/render/ParticleSettings.h"
+
+namespace Game {
+
+// The band that a shot draws behind it.
+struct ShotStreak {
+    Color color;
+    float width = 0;
+    float seconds = 0;
+
+    JSON_FIELDS(color, width, seconds)
+};
+
+// How the objects of one weapon look and sound. Lengths are world units at a level scale of 1.
+struct ShotRecipe {
+    std::string sound;
+    bool soundsOnHit = false;
+    int poolSize = 0;
+
+    std::string sprite;
+    float spriteScale = 1;
+    float radius = 0; // of the part that hurts
+    float spin = 0;   // degrees a second, for what orbits
+    std::optional<ParticleSettings> particles;
+    std::optional<ShotStreak> streak;
+
+    // Bottles
+    std::string puddle, burstSound;
+
+    // In a boss's hands
+    std::string hostileSound, hostileSprite, hostilePuddle;
+    Color hostileTrail;
+
+    JSON_FIELDS(sound, soundsOnHit, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, burstSound,
+                hostileSound, hostileSprite, hostilePuddle, hostileTrail)
+};
+
+// One of the fires that a bottle leaves.
+struct FlameRecipe {
+    int poolSize = 0;
+    std::string hostileSprite;
+    ParticleSettings fire;
+
+    JSON_FIELDS(poolSize, hostileSprite, fire)
+};
+
+// content/config/shots.json, read once in a launch.
+struct ShotRecipes {
+    std::map<WeaponType, ShotRecipe> shots;
+    std::map<VFXType, FlameRecipe> flames;
+
+    JSON_FIELDS(shots, flames)
+
+    static const ShotRecipes& Get();
+};
+
+} // namespace Game
