@@ -1,0 +1,172 @@
+#include "GameTest.h"
+#include "combat/characters/CharacterService.h"
+#include "combat/characters/HapticsService.h"
+#include "combat/characters/HealthBar.h"
+#include "combat/characters/PlayerManager.h"
+#include "combat/characters/PlayerMoveController.h"
+#include "combat/characters/PlayerService.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponsHandler.h"
+#include "core/save/BattleGameData.h"
+#include "core/time/TimeService.h"
+#include "enemies/EnemyController.h"
+#include "flow/ui/RunStates.h"
+#include "platform/audio/AudioService.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIStateService.h"
+
+namespace Game {
+namespace {
+
+// A run with nobody to fight.
+class PlayerTest : public GameTest {
+protected:
+    void Start() {
+        SetWaves(R"([{"Time": 900, "Name": "Boss_Bull", "InitialCount": 1, "ShapeType": "Single"}])");
+        EditDatabase("CharacterData.0.Data.0.Health", "100");
+        EditDatabase("CharacterData.0.Data.0.Speed", "10");
+        StartRun();
+        player = PlayerManager::Instance();
+    }
+
+    int Health() const { return player->CurrentHealth().Value(); }
+    static PlayerService& Stats() { return Services::Get<PlayerService>(); }
+    static AudioService& Audio() { return Engine::Get<AudioService>(); }
+    static bool IsUp(UIState state) { return Services::Get<UIStateService>().IsActive(state); }
+
+    Ref<PlayerManager> player;
+};
+
+TEST_F(PlayerTest, WalksAtFullSpeedKeepsHisFacingAndStopsForAPause) {
+    Start();
+    player->SetExtraMoveSpeed(0.25f);
+    Play("stick -0.3 0.4\nwait 0.1");
+    EXPECT_LT(Distance(player->PlayerMoveController->MoveDirection(), Vec2(-0.6f, 0.8f)), 0.01f);
+    const Vec2 from = player->Transform().Position2D();
+    Wait(0.2f);
+    EXPECT_NEAR(Distance(player->Transform().Position2D(), from), 2.5f, 0.25f);
+    EXPECT_TRUE(player->spriteRenderer->IsPlaying("walk"));
+
+    const Object menu;
+    Services::Get<TimeService>().RequestPause(&menu);
+    Wait(0.1f);
+    Services::Get<TimeService>().FreePause(&menu);
+    Wait(0.2f);
+    EXPECT_FALSE(player->PlayerMoveController->IsMoving());
+    EXPECT_TRUE(player->spriteRenderer->IsPlaying("idle"));
+    EXPECT_EQ(player->Direction(), Vec2(-1, 0));
+    EXPECT_GT(player->FacingDirection().y, 0);
+}
+
+TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
+    Start();
+    const std::vector<HealthBar*> bars = FindAll<HealthBar>();
+    const auto found = std::ranges::find(bars, player.Get(), &HealthBar::GetBarOwner);
+    ASSERT_NE(found, bars.end());
+    const HealthBar& bar = **found;
+
+    player->SetMaxHealthMultiplier(1.25f);
+    EXPECT_EQ(Health(), 125);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 125.0f / 4);
+    player->SetMaxHealthMultiplier(1);
+    EXPECT_FALSE(Stats().IncreaseHealth(10, true));
+    EXPECT_EQ(Health(), 125);
+
+    player->TakeDamage(100);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 0.25f);
+    EXPECT_GT(bar._healthBar->color.r, bar._healthBar->color.g);
+    EXPECT_TRUE(Stats().IncreaseHealth(500, true));
+    EXPECT_EQ(Health(), 100);
+    player->TakeDamage(100);
+    EXPECT_FALSE(bar.Host().IsActive());
+}
+
+TEST_F(PlayerTest, AGainRaisesOneLevelAndPausesUntilTheCardsAreUp) {
+    SetAttribute("PreLevelUpVFXDuration", "0.5");
+    EditDatabase("LevelingData.0.Data", R"([{"XpToCollect": 5}, {"XpToCollect": 17}])");
+    Start();
+    player->AddXp(3);
+    EXPECT_EQ(Stats().CurrentXp.Value(), 3);
+    player->AddXp(50);
+    EXPECT_EQ(Stats().CurrentLevel.Value(), 2);
+    EXPECT_EQ(Stats().CurrentXp.Value(), 0);
+    EXPECT_EQ(Stats().MaxXp.Value(), 17); // past the table's end, its last entry
+
+    Wait(0.4f);
+    EXPECT_TRUE(Services::Get<TimeService>().IsPaused.Value());
+    EXPECT_TRUE(player->_preLevelUpObject->IsActive());
+    EXPECT_FALSE(IsUp(RunStates::LevelUp));
+    Wait(0.2f);
+    EXPECT_FALSE(player->_preLevelUpObject->IsActive());
+    EXPECT_TRUE(IsUp(RunStates::LevelUp));
+}
+
+TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
+    Start();
+    player->TakeDamage(115);
+    player->TakeDamage(10);
+    player->AddXp(2);
+    EXPECT_EQ(Health(), -15);
+    EXPECT_EQ(Stats().CurrentXp.Value(), 0);
+    EXPECT_EQ(Engine::Get<Haptics>().PlayCount(HapticPreset::Failure), 1);
+    EXPECT_EQ(Audio().PlayCount("sfx/MaleDeath"), 1);
+    EXPECT_TRUE(player->_deathObject->IsActive());
+
+    Wait(0.1f);
+    EXPECT_EQ(Audio().CurrentMusic(), "music/Silence");
+    Services::Get<UIStateService>().SetState(RunStates::Pause, true);
+    Wait(0.1f);
+    EXPECT_EQ(Audio().CurrentMusic(), "music/RunMenu");
+
+    Services::Get<CharacterService>().Revive();
+    player->TakeDamage(1);
+    EXPECT_EQ(Health(), 99);
+    EXPECT_TRUE(player->spriteRenderer->IsActiveAndEnabled());
+}
+
+TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
+    Start();
+    auto& characters = Services::Get<CharacterService>();
+    std::vector<CharacterBattleGameData> records = characters.GetCharacterData();
+    records.resize(1);
+    records[0] = {.Id = 77, .Position = {3, 4, 0}, .Health = 30, .MaxHealth = 140, .IsDead = true, .WeaponsData = {}};
+    const int lastLevel = player->WeaponsHandler()->GetWeapon(WeaponType::PeaceMakers)->MaxLevel();
+    records[0].WeaponsData = {{WeaponStatus::Normal, lastLevel, WeaponType::PeaceMakers, true}};
+    EXPECT_FALSE(player->HasWeaponsMax({WeaponType::PeaceMakers}));
+
+    characters.SetCharacterData(records);
+    EXPECT_TRUE(player->HasWeaponsMax({WeaponType::PeaceMakers}));
+    EXPECT_FALSE(player->HasWeaponsAny({WeaponType::PeaceMakers, WeaponType::BullWhip}));
+    EXPECT_EQ(player->Transform().Position2D(), Vec2(3, 4));
+    EXPECT_EQ(Health(), 30 - 140);
+    EXPECT_TRUE(player->PlayerIsDeath());
+}
+
+TEST_F(PlayerTest, TheTeleportMovesHimAndClearsUp) {
+    Start();
+    const Vec3 from = player->Transform().Position();
+    player->SetupTeleport();
+    EXPECT_TRUE(FindByName("TeleportPlayerTarget"));
+    Wait(2);
+    EXPECT_NE(player->Transform().Position(), from);
+    EXPECT_EQ(player->spriteRenderer->color.a, 1);
+    EXPECT_FALSE(FindByName("TeleportPlayerBase") || FindByName("TeleportPlayerTarget"));
+}
+
+TEST_F(PlayerTest, KillSharesAreReportedAsPercentages) {
+    Start();
+    EnemyController enemy;
+    for (int kill = 0; kill < 50; ++kill)
+        player->CountEnemyDeath(enemy, kill < 40 ? DamageType::WeaponPlayer : DamageType::WeaponAICO, {});
+    player->TrackGameEvents();
+    EXPECT_EQ(player->EnemiesKilledTotal().Value(), 40);
+    EXPECT_THAT(console.lines, testing::Contains(testing::ContainsRegex("[^l]EnemyKilledByPlayer.*80")));
+    EXPECT_THAT(console.lines, testing::Contains(testing::ContainsRegex("[^l]EnemyKilledByAICO.*20")));
+}
+
+} // namespace
+} // namespace Game
