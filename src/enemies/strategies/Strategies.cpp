@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "combat/characters/PlayerManager.h"
+#include "combat/characters/ICharacter.h"
 #include "core/time/TimeService.h"
 #include "enemies/EnemyMovement.h"
 #include "enemies/waves/EnemyWave.h"
@@ -39,7 +39,7 @@ std::string IEnemyAttackStrategy::ID() const {
 
 SceneObject* TargetPlayerStrategy::ChooseTarget(Characters characters, EnemyMovement&) const {
     for (ICharacter* character : characters)
-        if (typeid(*character) == typeid(PlayerManager) && character->IsActive())
+        if (character->IsActive() && character->Transform().tag == "Player")
             return &character->Transform();
     return nullptr;
 }
