@@ -1,6 +1,7 @@
 #include "app/features/StartupSetup.h"
 
 #include "app/screens/DeveloperScreen.h"
+#include "app/screens/HouseAdScreen.h"
 #include "app/screens/LoadingScreen.h"
 #include "app/ui/Widgets.h"
 #include "flow/GameModeSelection.h"
@@ -9,6 +10,9 @@
 #include "flow/ui/UILoading.h"
 #include "platform/ui/Canvas.h"
 #include "services/account/IdfaInit.h"
+#include "services/attribution/SingularLevelCompletionManager.h"
+#include "services/attribution/SingularPlaytimeCounter.h"
+#include "services/attribution/SingularReturningManager.h"
 
 namespace Game {
 
@@ -35,10 +39,18 @@ void BuildCover(SceneTransitionManager& transitions) {
 void AddStartup(SceneObject& root) {
     SceneObject& initialization = root.CreateChild("Initialization");
     initialization.Add<InitializationManager>().consent = &initialization.Add<IdfaInit>();
+    initialization.Add<SingularReturningManager>();
 
     SceneObject& transitions = root.CreateChild("SceneTransitions");
     BuildCover(transitions.Add<SceneTransitionManager>());
     BuildDeveloperScreen(transitions.Add<GameModeSelection>());
+    BuildHouseAdScreen(root);
+}
+
+void AddMilestones(SceneObject& root) {
+    SceneObject& milestones = root.CreateChild("Milestones");
+    milestones.Add<SingularLevelCompletionManager>();
+    milestones.Add<SingularPlaytimeCounter>();
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "app/features/CharactersSetup.h"
 #include "app/features/EnemiesSetup.h"
 #include "app/features/RunSetup.h"
+#include "app/features/StartupSetup.h"
 #include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
@@ -29,6 +30,7 @@ void BuildGameScene(SceneObject& root) {
     AddWeaponRules(root);
     AddCharacters(root);
     AddEnemies(root);
+    AddMilestones(root);
     AddRunRules(root);
     AddRunFlow(root);
 }

@@ -20,7 +20,9 @@ public:
 
     // Any event
     void TrackDesignEvent(const Parts& parts, float value);
-    void TrackDesignEvent(const std::string& name, float value) { TrackDesignEvent(Parts{name}, value); }
+    void TrackDesignEvent(const std::convertible_to<std::string> auto& name, float value) {
+        TrackDesignEvent(Parts{name}, value);
+    }
     void TrackGameEvent(const std::string& gameEvent, int value) { Count({gameEvent}, value); }
     void TrackProgressionEvent(ProgressionStatus status, const Parts& parts, std::optional<int> score);
     void TrackCustomDimensions(const std::string& dimension1, const std::string& dimension2,

@@ -1,0 +1,144 @@
+#include "GameTest.h"
+#include "app/screens/CompanionPickerScreen.h"
+#include "combat/characters/GameCharacterData.h"
+#include "companion/CompanionManager.h"
+#include "core/save/GameRunService.h"
+#include "flow/GameManager.h"
+#include "flow/GameModeSelection.h"
+#include "flow/SceneHolder.h"
+#include "flow/SceneTransitionManager.h"
+#include "flow/meta/TutorialService.h"
+#include "flow/ui/UIAICOSelection.h"
+#include "platform/hosted/Device.h"
+#include "platform/hosted/NotificationCenter.h"
+#include "platform/ui/UIStateService.h"
+#include "support/JournalEntries.h"
+
+namespace Game {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StartupTest : public GameTest {
+protected:
+    // Launches as somebody who has played before; start-up is still under way on return.
+    void LaunchAsReturningPlayer() {
+        Play("until scene InitScene");
+        Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
+    }
+
+    static void StoreRun(int stage, std::string database = "cindervale") {
+        BattleGameData run;
+        run.Level = stage;
+        run.Version = Device::ApplicationVersion();
+        run.DatabaseName = std::move(database);
+        Services::Get<GameRunService>().Store(run);
+    }
+
+    static bool IsRunStored() { return Services::Get<GameRunService>().IsGameRunCacheAvailable(); }
+};
+
+TEST_F(StartupTest, AReturningPlayerReachesTheMenuWithEveryServiceStarted) {
+    LaunchAsReturningPlayer();
+    Play("until scene MainMenu 5");
+
+    EXPECT_THAT(console.errors, IsEmpty());
+    EXPECT_EQ(console.Count("CustomDimensions: cindervale:Production:standard"), 1);
+    EXPECT_EQ(console.Count("Rewarded ad loaded"), 1);
+    EXPECT_EQ(console.Count("Stage01:Start"), 0);
+    EXPECT_THAT(JournalEntries("game-analytics", "design"),
+                ElementsAre("FTUX:SplashScreen:Loading", "SplashScreen:Loading", "QualityLevel",
+                            "PlayerSettings:PushNotifications:PermissionRequested",
+                            "PlayerSettings:PushNotifications:Opt-In"));
+    EXPECT_THAT(JournalEntries("game-services", "signIn"), ElementsAre("Automatic"));
+}
+
+TEST_F(StartupTest, ATransitionAskedForDuringAnotherIsIgnored) {
+    LaunchAsReturningPlayer();
+    Play("until log \"InitializationManager finished\"\nwait 0.5");
+    SceneTransitionManager::Instance()->Transition(TransitionStates::MainToGame);
+    Play("until scene MainMenu 5\nwait 3\nexpect scene MainMenu");
+
+    EXPECT_TRUE(SceneHolder::IsPreviousScene(SceneNames::InitScene));
+    EXPECT_THROW(SceneTransitionManager::Instance()->Transition(static_cast<TransitionStates>(4)), std::out_of_range);
+    Play("expect scene MainMenu");
+}
+
+TEST_F(StartupTest, AcceptingTheResumeOfferHeadsForTheStoredStage) {
+    LaunchAsReturningPlayer();
+    StoreRun(2);
+    Play("until text \"Resume?\"\nwait 3\nexpect scene InitScene\ntap \"Yes\"");
+    EXPECT_EQ(GameModeHolder::LevelChoice, 2);
+    EXPECT_TRUE(Services::Get<GameRunService>().IsLoadRequested());
+}
+
+TEST_F(StartupTest, DecliningTheResumeOfferDeletesTheRun) {
+    LaunchAsReturningPlayer();
+    StoreRun(1);
+    Play("press \"No\"\nuntil scene MainMenu 5");
+    EXPECT_FALSE(IsRunStored());
+}
+
+TEST_F(StartupTest, ARunOfAnotherDatabaseIsKeptButNotOffered) {
+    LaunchAsReturningPlayer();
+    StoreRun(1, "another");
+    Play("until scene MainMenu 5");
+    EXPECT_TRUE(IsRunStored());
+}
+
+TEST_F(StartupTest, ARunOnAStageThatIsGoneIsDropped) {
+    LaunchAsReturningPlayer();
+    StoreRun(99);
+    Play("until scene MainMenu 5");
+    EXPECT_FALSE(IsRunStored());
+}
+
+TEST_F(StartupTest, TheDeveloperCanvasLeadsEvenANewPlayerToTheMenu) {
+    Play("until scene InitScene");
+    GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
+    selection.SetEnabled(false);
+    selection.StopAllRoutines();
+    Wait(1);
+    selection.ShowDeveloperCanvas();
+    Play(R"(press "SAVE RUN SERVICE ENABLED"
+            expect text "SAVE RUN SERVICE DISABLED"
+            tap @quality-high
+            tap @main-menu
+            until scene MainMenu 5
+            expect gone "Developer")");
+    EXPECT_EQ(Device::Get().qualityLevel, 2);
+}
+
+TEST_F(StartupTest, RemindersEndAtOneThatCannotBeReadAndTheRunStillStarts) {
+    SetAttribute("LocalNotification_1_Time", "23.9");
+    SetAttribute("LocalNotification_2_Time", "soon");
+    StartRun();
+
+    const std::vector<Notification>& reminders = NotificationCenter::Get().Scheduled();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(std::chrono::ceil<std::chrono::hours>(reminders[0].fireTime - Clock::WallTime()).count(), 23);
+}
+
+TEST_F(StartupTest, TheCompanionPickerPausesAndWrapsAround) {
+    StartRun();
+    std::vector<GameCharacterData*>& companions = GameManager::Instance()->activeAicoCharacters;
+    companions.resize(2, companions.at(0));
+    CompanionManager::Instance()->NumActiveAICOs = 2;
+    static constexpr UIState Picking{"Picking", "Play"};
+    const auto& picker = *Instantiate("picker", nullptr, [](SceneObject& root) {
+                              BuildCompanionPickerScreen(root, Picking, RunStates::Gameplay);
+                          }).GetInChildren<UIAICOSelection>();
+    Services::Get<UIStateService>().SetState(Picking, true);
+    EXPECT_THAT(picker.Selections(), ElementsAre(0, 1, 0));
+
+    Play("press @companion-0-left\npress @companion-1-right\nexpect state paused == true");
+    EXPECT_THAT(picker.Selections(), ElementsAre(1, 0, 0));
+    EXPECT_FALSE(picker.containers[2]->Host().IsActive());
+    Play("tap \"RIDE OUT\"\nuntil state paused == false 1");
+}
+
+} // namespace
+
+} // namespace Game
