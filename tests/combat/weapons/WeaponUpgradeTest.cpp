@@ -1,0 +1,160 @@
+#include "combat/weapons/ArsenalTest.h"
+#include "combat/weapons/ScriptableWeaponConfig.h"
+#include "combat/weapons/WeaponExtension.h"
+#include "platform/physics/Collider.h"
+
+namespace Game {
+namespace {
+
+using enum WeaponType;
+
+TEST_F(ArsenalTest, EachItemSetsItsStatToTheTotalOfItsLevel) {
+    Weapon& bottle = Take(SacredBoomStick);
+    const WeaponLevelData& bare = bottle.Level();
+    const float health = static_cast<float>(Player().MaxHealth().Value());
+    struct Case {
+        WeaponType type;
+        std::function<float()> stat;
+        float atLevel2;
+    };
+    const Case cases[] = {
+        {Moonshine, [&] { return bottle.Damage(); }, std::trunc(bare.baseDamage * 1.2f)},
+        {CheetahJerky, [&] { return bottle.Cooldown(); }, bare.cooldown * 0.84f},
+        {PocketWatch, [&] { return bottle.Duration(); }, bare.duration * 1.2f},
+        {SpringFingers, [&] { return bottle.Speed(); }, bare.speed * 1.24f},
+        {SpiritsBoots, [] { return Player().ExtraMoveSpeed().Value(); }, 0.16f},
+        {PortableVortex, [] { return Player()._magnetCollider->Radius(); }, 4.5f},
+        {DemonHeart, [] { return Player().MaxHealth().Value(); }, std::round(health * 1.4f)},
+    };
+    for (const Case& item : cases) {
+        Take(item.type, 2);
+        EXPECT_NEAR(item.stat(), item.atLevel2, 0.001) << EnumName(item.type);
+    }
+}
+
+TEST_F(ArsenalTest, CiderBurgersAndTheAuraHeal) {
+    const auto health = [] { return Player().CurrentHealth().Value(); };
+    Player().TakeDamage(health() - 10);
+    const WeaponLevelData& cider = Take(SweetCider).Level();
+    Wait(cider.frequency - 0.1f);
+    EXPECT_EQ(health(), 10);
+    Wait(0.2f);
+    EXPECT_EQ(health(), 10 + cider.healingAmount);
+
+    const Weapon& burger = Take(FloorBurger, 2);
+    EXPECT_EQ(health(), 10 + cider.healingAmount + 2 * burger.Level().amount);
+    EXPECT_EQ(burger.CurrentLevel, 0);
+
+    const int before = health();
+    for (const float x : {-3, -1, 1, 3})
+        Dummy({x, 2});
+    Take(OutlawsAura);
+    Wait(3);
+    EXPECT_GT(health(), before);
+}
+
+TEST_F(ArsenalTest, EitherCharacterCanWinEveryKindAndEveryCardSaysSomethingNew) {
+    const auto& characters = Services::Get<CharacterService>().Characters;
+    ASSERT_EQ(characters.Count(), 2);
+    for (ICharacter* character : characters) {
+        ASSERT_EQ(character->WeaponsHandler()->Weapons.size(), EnumValues<WeaponType>().size() - 1);
+        for (const auto& [type, weapon] : character->WeaponsHandler()->Weapons) {
+            SCOPED_TRACE(weapon->Id);
+            EXPECT_EQ(weapon->GetDamageType(),
+                      character == &Player() ? DamageType::WeaponPlayer : DamageType::WeaponAICO);
+            EXPECT_EQ(WeaponManager::Instance()->Config().GetSprite(type).Name(), "icons/" + EnumName(type));
+            EXPECT_EQ(WeaponExtension::IsEvo(type), WeaponManager::Instance()->FindRequirement(type) != nullptr);
+            if (type == FloorBurger || type == ExtraCoins)
+                continue;
+            EXPECT_EQ(weapon->MaxLevel(), 5);
+            std::string lastText;
+            for (const WeaponLevelData& level : weapon->Data->levels) {
+                EXPECT_GT(level.rarity, 0);
+                EXPECT_NE(std::exchange(lastText, level.description), level.description);
+            }
+        }
+    }
+}
+
+TEST_F(ArsenalTest, SlotsLevelsAndOwnersLimitUpgrades) {
+    for (const WeaponType type : {PeaceMakers, FlameTorch, BullWhip, HolyWard, AngelsArrow, BlessedSpurs})
+        Take(type);
+    EXPECT_FALSE(Handler().CanUpgradeWeapon(DivinesWrath, /*usingEmptySlots=*/true));
+    EXPECT_TRUE(Handler().CanUpgradeWeapon(Knockback, true));
+    EXPECT_FALSE(Handler().CanUpgradeWeapon(Knockback, false));
+    EXPECT_TRUE(Handler().CanUpgradeWeapon(BullWhip, false));
+    EXPECT_TRUE(Handler().CanUpgradeWeapon(GatlingGun, false));
+
+    Handler().UpgradeWeapon(BullWhip, Player().Id() + 1);
+    EXPECT_EQ(Held(BullWhip).CurrentLevel, 1);
+    EXPECT_EQ(Take(BullWhip, 9).CurrentLevel, 5);
+    EXPECT_FALSE(Handler().CanUpgradeWeapon(BullWhip, true));
+}
+
+TEST_F(ArsenalTest, ARequirementWithAnUnknownIdIsNeverMet) {
+    WeaponManager& manager = *WeaponManager::Instance();
+    manager.SetEvolutionRequirements({{{"gatlingGun", {"peaceMaker"}}, {"gatlingGun", {"blessedSpurs"}}, {"nothing"}}});
+    expectedErrors = 1;
+    Take(BlessedSpurs, 5);
+    ASSERT_EQ(manager.evolutionRequirements.size(), 1u);
+    EXPECT_FALSE(Player().HasWeaponsMax(manager.evolutionRequirements[0].requiresMax));
+}
+
+TEST_F(ArsenalTest, WeaponsRestoredAsRetiredStaySilent) {
+    const EnemyBase& dummy = Dummy({2.5f, 0});
+    Take(PeaceMakers); // as the start weapon is
+    for (const WeaponType type : {PeaceMakers, BlessedSpurs, HolyWard})
+        Held(type).SetWeaponStatusOnCacheLoad(5, WeaponStatus::Evolution, /*equipped=*/true);
+    Player().OnRevive().Invoke();
+    Wait(3);
+    EXPECT_EQ(dummy.Health(), DummyHealth);
+    EXPECT_EQ(Held(HolyWard).CurrentLevel, 5);
+
+    Held(BlessedSpurs).SetWeaponStatusOnCacheLoad(2, WeaponStatus::Normal, /*equipped=*/true);
+    Wait(2);
+    EXPECT_EQ(Out("BlessedSpurs").size(), 3u);
+    EXPECT_LT(dummy.Health(), DummyHealth);
+}
+
+class EvolutionTest : public ArsenalTest, public testing::WithParamInterface<std::string> {
+protected:
+    // What the player deals to a fresh crowd.
+    int DamageToACrowd() {
+        EnemyManager& enemies = *EnemyManager::Instance();
+        enemies.DeSpawnAllEnemies();
+        const int before = enemies.TotalDamageInflictedToEnemies;
+        for (const float radius : {3, 5, 7})
+            for (float angle = 0; angle < 360; angle += 30)
+                Dummy(DirectionOf(angle) * radius);
+        Wait(8);
+        return enemies.TotalDamageInflictedToEnemies - before;
+    }
+};
+
+TEST_P(EvolutionTest, RetiresItsBaseAndIsClearlyStronger) {
+    const ItemWeapon& requirement = *WeaponManager::Instance()->FindRequirement(*ParseEnum<WeaponType>(GetParam()));
+    const WeaponType base = requirement.requiresMax.at(0), partner = requirement.requiresAny.at(0);
+    Take(partner);
+    Take(base, 5);
+    ASSERT_TRUE(Player().HasWeaponsMax(requirement.requiresMax) && Player().HasWeaponsAny(requirement.requiresAny));
+    const int before = DamageToACrowd();
+
+    Take(requirement.type);
+    Player().OnRevive().Invoke();
+    Wait(5);
+    EXPECT_THAT(Handler().GetEquippedWeapons(), testing::UnorderedElementsAre(partner, requirement.type));
+    for (const PooledObject* left : Out(EnumName(base)))
+        EXPECT_FALSE(left->gameObj->IsActive());
+    const int after = DamageToACrowd();
+    fmt::print("{}: {} against {}\n", GetParam(), after, before);
+    EXPECT_GT(after, before * 3 / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arsenal, EvolutionTest,
+                         testing::Values("GatlingGun", "CometWhiskey", "MaelstromCleaver", "HellfireRing",
+                                         "TemporalGrips", "OutlawsAura"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+
+} // namespace Game
