@@ -1,7 +1,7 @@
 #include "app/screens/HudScreen.h"
 
-#include "app/ui/Widgets.h"
 #include "app/templates/CharacterTemplates.h"
+#include "app/ui/Widgets.h"
 #include "combat/characters/FloatingJoystick.h"
 #include "flow/ui/OwnedItemView.h"
 #include "flow/ui/RunStates.h"
@@ -19,7 +19,8 @@ constexpr float CounterWidth = 250;
 
 void AddExperience(Parent row) {
     auto& experience = row->Add<UIGameplayControllerExp>();
-    auto badge = Column(row, Theme::Dark, {.width = 112, .height = 112, .gap = -8, .padding = 0, .justify = Align::Middle});
+    auto badge =
+        Column(row, Theme::Dark, {.width = 112, .height = 112, .gap = -8, .padding = 0, .justify = Align::Middle});
     Label(badge, "LEVEL", {.size = 24, .color = Theme::Bone, .outlined = false, .wrap = false});
     experience._levelText = Label(badge, "", {.size = 58, .color = Theme::Gold, .heavy = true, .wrap = false});
     experience._experienceBar = Bar(row, Theme::Ghost, {.height = 56, .grow = 1});
@@ -58,6 +59,7 @@ void AddDebugRow(Parent root) {
         return SecondaryButton(row, name, text, {.width = 158, .height = 76});
     };
     debug._debugButtonRoot = row;
+    row->SetActive(false);
     debug._debugButton = button("debug", "Debug");
     debug._debugButton001 = button("debug-focus", "Focus");
     debug._debugButton002 = button("debug-auto", "Auto");

@@ -10,7 +10,7 @@ namespace Game {
 namespace {
 
 Slider* LoadingBar(Parent cover) {
-    Slider* bar = Bar(cover, Theme::Ember, {.anchor = Anchor::At(0.5f, 0.16f), .width = 780, .height = 56});
+    Slider* bar = Bar(cover, Theme::Ember, {.anchor = Bottom, .y = 130, .width = 780, .height = 56});
     bar->interactable = false;
     Label(bar, "Saddling up...", {}, {.anchor = Top, .y = 76});
 
@@ -44,7 +44,7 @@ UILoading& BuildLoadingScreen(SceneObject& cover) {
 
     auto& loading = cover.Add<UILoading>();
     loading._loadingSlider = LoadingBar(cover);
-    loading._tapToStart = PrimaryButton(cover, "start", "TAP TO START", {.anchor = Anchor::At(0.5f, 0.16f)});
+    loading._tapToStart = PrimaryButton(cover, "start", "TAP TO START", {.anchor = Bottom, .y = 130});
     loading._failureNotice = FailureNotice(cover);
     for (Parent hidden : {Parent(loading._loadingSlider), Parent(loading._tapToStart), Parent(loading._failureNotice)})
         hidden->SetActive(false);

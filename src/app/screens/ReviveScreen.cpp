@@ -14,7 +14,7 @@ void BuildReviveScreen(SceneObject& scene) {
 
     auto panel = Column(root, Theme::Parchment, {.anchor = Center, .width = 860});
     Title(panel, "Get back up?");
-    auto heart = Icon(panel, "ui/ChestHeart", 340);
+    auto heart = Icon(Box(panel, "heart", {.height = 340}), "ui/ChestHeart", 600); // its cell has room to burst
     heart->Play("normal");
     offer.countdownText = Label(heart, "", {.size = Theme::HugeText, .outlined = true, .heavy = true, .wrap = false});
     Label(panel, "Rise where you fell and fight on.");

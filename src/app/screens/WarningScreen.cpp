@@ -15,12 +15,12 @@ void BuildWarningScreen(SceneObject& scene) {
     warning._bloodVignette->color = Theme::Blood;
 
     auto banner = Picture(root, "ui/WarningBanner", {.anchor = Anchor{{0, 0.68f}, {1, 0.68f}}, .height = 260});
-    auto lines = Column(banner, {.anchor = Across, .margin = 48, .gap = -4});
+    auto lines = Column(banner, {.anchor = Across, .margin = 170, .gap = -4});
     auto heading = Row(lines);
     Icon(heading, "ui/IconWarning", 72);
     Label(heading, "WARNING", {.size = Theme::TitleText, .color = Theme::Gold, .heavy = true, .wrap = false});
     Icon(heading, "ui/IconWarning", 72);
-    warning._warningText = Label(lines, "", {.wrap = false});
+    warning._warningText = Label(lines, "", {.size = 40}, {.height = 80});
 }
 
 } // namespace Game
