@@ -2,6 +2,7 @@
 
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
+#include "app/templates/MapTemplates.h"
 #include "combat/camera/ScriptableCameraConfig.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
 #include "combat/effects/ScriptableVFXConfig.h"
@@ -9,6 +10,7 @@
 #include "combat/weapons/ScriptableWeaponConfig.h"
 #include "core/assets/ConfigAsset.h"
 #include "enemies/ScriptableEnemyConfig.h"
+#include "enemies/world/ScriptableLevelConfig.h"
 
 namespace Game {
 
@@ -31,6 +33,7 @@ AddressableAssetsCatalogCollection AssetCatalog() {
     catalog.Enemy.EnemyRef = EnemyTemplate();
 
     // The bosses and the maps
+    catalog.Level.LevelConfigRef = ConfigAsset<ScriptableLevelConfig>("config/levels.json", AddMapTemplates);
 
     return catalog;
 }

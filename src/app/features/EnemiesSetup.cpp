@@ -1,6 +1,7 @@
 #include "app/features/EnemiesSetup.h"
 
 #include "enemies/EnemyManager.h"
+#include "enemies/pathfinding/MovementManager.h"
 #include "enemies/waves/EnemyWaveExtraModeManager.h"
 #include "enemies/waves/LevelManager.h"
 #include "flow/ui/RunStates.h"
@@ -11,6 +12,7 @@ void AddEnemies(SceneObject& root) {
     SceneObject& enemies = root.CreateChild("Enemies");
     enemies.Add<EnemyManager>().bossWarningUIState = RunStates::Warning;
     enemies.Add<LevelManager>();
+    root.CreateChild("Movement").Add<MovementManager>();
     enemies.Add<EnemyWaveExtraModeManager>();
 }
 
