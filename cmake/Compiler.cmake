@@ -5,7 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Designated initialisers leave fields at their defaults on purpose; g++ 12 sees overlaps in std::string that are not.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage)
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 set(CINDERVALE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
@@ -30,10 +30,39 @@ endif()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
-# Only headers from outside the project, so that no edit of ours invalidates the precompiled one.
-function(precompile_standard_headers target)
+# Of our own headers, only those that nearly every file includes anyway.
+function(precompile_common_headers target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
         <mutex> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> ${ARGN})
+        <fmt/format.h> <platform/scene/SceneObject.h> <platform/scene/Service.h> <platform/storage/Json.h> ${ARGN})
+endfunction()
+
+# Most of a small file's compile time goes into its headers, so the files of a folder are compiled a few at a time.
+# Names in their unnamed namespaces must therefore differ. Turn this off to compile each file alone.
+option(CINDERVALE_BUNDLE "Compile the files of a folder in bundles" ON)
+
+# Replaces the sources in the list, which lie under the include folder `root`, with bundles that include them.
+function(bundle_sources list root)
+    if(NOT CINDERVALE_BUNDLE)
+        return()
+    endif()
+    set(bundles)
+    foreach(source ${${list}})
+        file(RELATIVE_PATH path ${root} ${source})
+        cmake_path(GET path PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "${list}_${folder}" group)
+        list(APPEND ${group}_files ${path})
+        list(LENGTH ${group}_files count)
+        math(EXPR number "(${count} - 1) / 8")
+        list(APPEND bundles ${group}_${number})
+        string(APPEND ${group}_${number}_text "#include \"${path}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES bundles)
+    set(files)
+    foreach(bundle ${bundles})
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/bundles/${bundle}.cpp CONTENT "${${bundle}_text}")
+        list(APPEND files ${CMAKE_BINARY_DIR}/bundles/${bundle}.cpp)
+    endforeach()
+    set(${list} ${files} PARENT_SCOPE)
 endfunction()

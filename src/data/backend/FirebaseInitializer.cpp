@@ -8,7 +8,7 @@
 namespace Game {
 namespace {
 
-constexpr int MinimumFetchIntervalMilliseconds = 1000;
+constexpr int StartUpFetchIntervalMilliseconds = 1000;
 constexpr int Attempts = 5;
 constexpr float SecondsBetweenAttempts = 1;
 
@@ -22,7 +22,7 @@ Task<std::optional<std::string>> FirebaseInitializer::InitializeFirebaseAsync() 
         co_return std::nullopt;
     }
     OrrowinLogger::Log("[Firebase] Firebase is initialized and ready!");
-    RemoteConfigClient::Get().minimumFetchIntervalMilliseconds = MinimumFetchIntervalMilliseconds;
+    RemoteConfigClient::Get().minimumFetchIntervalMilliseconds = StartUpFetchIntervalMilliseconds;
     co_return co_await FetchLatestVersionWithRetriesAsync(Attempts, SecondsBetweenAttempts);
 }
 
