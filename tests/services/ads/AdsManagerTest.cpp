@@ -12,25 +12,34 @@ namespace Game {
 
 namespace {
 
-class AdsManagerTest : public OutsideWorldTest, public Object {
+// Listens as a screen does.
+struct AdListener : Component {
+    void Awake() override {
+        auto& ads = Services::Get<AdsManager>();
+        ads.OnRewardedAdShown.Register<&AdListener::OnReward>(this);
+        ads.OnRewardedAdFailedOrDismissed.Register<&AdListener::OnClosed>(this);
+    }
+    void OnReward() { heard += "reward "; }
+    void OnClosed() { heard += "closed "; }
+
+    std::string heard;
+};
+
+class AdsManagerTest : public OutsideWorldTest {
 protected:
     AdsManagerTest() {
         Instantiate("screens", nullptr, BuildHouseAdScreen);
         card = FindAll<HouseAdCard>().at(0);
-        ads.OnRewardedAdShown.Register<&AdsManagerTest::OnReward>(this);
-        ads.OnRewardedAdFailedOrDismissed.Register<&AdsManagerTest::OnClosed>(this);
     }
 
     void StartAnalytics() {
         GameAnalyticsClient::Get().Initialize();
         RunFrames(5);
     }
-    void OnReward() { heard += "reward "; }
-    void OnClosed() { heard += "closed "; }
 
     AdsManager& ads = Services::Get<AdsManager>();
+    std::string& heard = CreateObject("listener").Add<AdListener>().heard;
     Ref<HouseAdCard> card;
-    std::string heard;
 };
 
 TEST_F(AdsManagerTest, NothingIsOfferedBeforeAnalyticsStarts) {
@@ -82,7 +91,7 @@ TEST_F(AdsManagerTest, ARewardButtonPaysForItsOwnAdOnly) {
     SceneObject& object = CreateObject("button");
     auto& button = object.Add<Button>();
     int rewards = 0;
-    object.Add<RewardedAdButtonWithEvent>().OnReward.Subscribe(this, [&rewards] { ++rewards; });
+    object.Add<RewardedAdButtonWithEvent>().OnReward.Subscribe(&object, [&rewards] { ++rewards; });
     RunFrames(2);
     EXPECT_FALSE(button.interactable);
 

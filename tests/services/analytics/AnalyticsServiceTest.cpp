@@ -14,6 +14,8 @@ using testing::IsEmpty;
 
 class AnalyticsServiceTest : public OutsideWorldTest {
 protected:
+    AnalyticsServiceTest() { GameModeHolder::LevelChoice = 0; }
+
     AnalyticsService& analytics = Services::Get<AnalyticsService>();
 };
 
