@@ -1,12 +1,14 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
 #include "app/features/EnemiesSetup.h"
+#include "app/features/PickupsSetup.h"
 #include "app/features/RunSetup.h"
 #include "app/features/StartupSetup.h"
 #include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
+#include "app/templates/PickupTemplates.h"
 #include "app/templates/WeaponTemplates.h"
 #include "core/assets/AddressableAssetsCatalogManager.h"
 #include "core/pools/PoolManager.h"
@@ -17,7 +19,7 @@ namespace {
 
 std::vector<PoolData> AllPools() {
     std::vector<PoolData> all;
-    for (const auto& family : {EffectPools(), EnemyPools(), WeaponPools()})
+    for (const auto& family : {EffectPools(), EnemyPools(), PickupPools(), WeaponPools()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
@@ -33,6 +35,7 @@ void BuildGameScene(SceneObject& root) {
     AddMilestones(root);
     AddRunRules(root);
     AddRunFlow(root);
+    AddPickups(root);
 }
 
 } // namespace Game

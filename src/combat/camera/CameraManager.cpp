@@ -80,13 +80,14 @@ Routine CameraManager::ShakeCamera(float duration, Callback callback) {
 void CameraManager::MoveTo(const SceneObject& target, float duration, Callback callback, bool followAfter) {
     playerFollow->SetEnabled(false);
     SceneObject& camera = mainCamera->Host();
-    Tweens::Move(camera, ToVec3(target.Position2D(), camera.Position().z), duration)
-        .LinkTo(this)
-        .OnComplete([this, followAfter, callback = std::move(callback)] {
-            playerFollow->SetEnabled(followAfter);
-            if (callback)
-                callback();
-        });
+    _glide.Kill();
+    _glide = Tweens::Move(camera, ToVec3(target.Position2D(), camera.Position().z), duration)
+                 .LinkTo(this)
+                 .OnComplete([this, followAfter, callback = std::move(callback)] {
+                     playerFollow->SetEnabled(followAfter);
+                     if (callback)
+                         callback();
+                 });
 }
 
 void CameraManager::MoveToPlayer(float duration, Callback callback) {

@@ -45,7 +45,7 @@ public:
     // Refused, callback and all, while another shake lasts.
     void StartShaking(float strength = 0.05f, float duration = 0.5f, Callback callback = {});
 
-    // Stops following the player and glides to where the target stands now.
+    // Stops following the player and glides to where the target stands now. A glide under way is dropped.
     void MoveTo(const SceneObject& target, float duration, Callback callback, bool followAfter);
     void MoveToPlayer(float duration, Callback callback = {});
 
@@ -75,7 +75,7 @@ private:
     Ref<Vignette> _vignette;
     float _originalVignetteIntensity = 0;
     float _originalOrthographicSize = 0;
-    Tween _zoomTween;
+    Tween _zoomTween, _glide;
     Vec2 _screenSize = Screen::Size();
 };
 

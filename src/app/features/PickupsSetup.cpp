@@ -1,0 +1,16 @@
+#include "app/features/PickupsSetup.h"
+
+#include "app/templates/IndicatorTemplates.h"
+#include "combat/pickups/CollectibleManager.h"
+
+namespace Game {
+
+void AddPickups(SceneObject& root) {
+    auto& manager = root.CreateChild("Collectibles").Add<CollectibleManager>();
+    manager._chestGoalDirectionIndicatorPrefab = GoalIndicatorTemplate("pickups/ChestGold");
+    manager.greenGem = "sfx/GreenGem";
+    manager.blueGem = "sfx/BlueGem";
+    manager.coins = "sfx/Coin";
+}
+
+} // namespace Game
