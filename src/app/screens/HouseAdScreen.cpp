@@ -11,7 +11,7 @@ void BuildHouseAdScreen(SceneObject& root) {
     auto panel = Column(popup, Theme::Wood, {.anchor = Center, .width = 960, .gap = 28});
     Title(panel, "A Word From Town");
     Picture(panel, "ui/HouseAd", {.width = 824});
-    Label(panel, "This is the game's own card, shown in place of an advertisement.", {.size = Theme::SmallText});
+    Label(panel, "The game's own card, in place of a real ad.", {.size = Theme::SmallText});
     ad.countdownText = Heading(panel, "");
     ad.progress = Bar(panel, Theme::Gold, {.height = 56});
     ad.closeButton = SecondaryButton(panel, "ad-close", "CLOSE WITHOUT REWARD");

@@ -11,7 +11,7 @@ namespace {
 
 // Three stars that swell in turn, for a start-up that has to wait for the network.
 void BusyDots(Parent screen) {
-    auto dots = Row(screen, {.anchor = Anchor::At(0.5f, 0.16f), .gap = 20});
+    auto dots = Row(screen, {.anchor = Anchor::At(0.5f, 0.07f), .gap = 20});
     for (int index = 0; index < 3; ++index) {
         Image* dot = Icon(dots, "effects/Star", 64);
         dot->color = Theme::Gold;
