@@ -3,6 +3,7 @@
 #include "app/features/EnemiesSetup.h"
 #include "app/features/PickupsSetup.h"
 #include "app/features/RunSetup.h"
+#include "app/features/SpireSetup.h"
 #include "app/features/StartupSetup.h"
 #include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
@@ -29,6 +30,7 @@ std::vector<PoolData> AllPools() {
 void BuildGameScene(SceneObject& root) {
     root.CreateChild("Assets").Add<AddressableAssetsCatalogManager>(AssetCatalog());
     root.CreateChild("Pools").Add<PoolManager>(AllPools());
+    AddSpire(root);
     AddWeaponRules(root);
     AddCharacters(root);
     AddEnemies(root);

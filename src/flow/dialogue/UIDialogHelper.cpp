@@ -1,0 +1,30 @@
+#include "flow/dialogue/UIDialogHelper.h"
+
+#include "platform/ui/TextLabel.h"
+
+namespace Game::UIDialogHelper {
+namespace {
+
+constexpr const char* HiddenTag = "<color=#00000000>";
+constexpr const char* EndTag = "</color>";
+
+// True inside a character of several bytes, where no tag may go.
+bool IsMidCharacter(const std::string& text, size_t index) {
+    return index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+Routine ShowDialog(std::string dialog, Ref<TextLabel> label, float secondsPerCharacter,
+                   std::function<void(std::string)> onShowDialogFinished) {
+    for (size_t shown = 0; label && shown <= dialog.size(); ++shown) {
+        if (IsMidCharacter(dialog, shown))
+            continue;
+        label->SetText(dialog.substr(0, shown) + HiddenTag + dialog.substr(shown) + EndTag);
+        co_await WaitForSeconds(secondsPerCharacter);
+    }
+    if (label && onShowDialogFinished)
+        onShowDialogFinished(label->Text());
+}
+
+} // namespace Game::UIDialogHelper
