@@ -25,7 +25,7 @@
 namespace Game {
 namespace {
 
-constexpr float WhipReach = 5.2f;
+constexpr float WhipReach = 5.7f;
 constexpr float RopeWidth = 0.25f;
 
 SpriteRenderer& AddPicture(SceneObject& object, const ShotRecipe& recipe, SortingLayer layer = SortingLayer::Shots) {

@@ -55,7 +55,7 @@ TEST_F(ArsenalTest, CiderBurgersAndTheAuraHeal) {
 
 TEST_F(ArsenalTest, EitherCharacterCanWinEveryKindAndEveryCardSaysSomethingNew) {
     const auto& characters = Services::Get<CharacterService>().Characters;
-    ASSERT_EQ(characters.Count(), 2);
+    EXPECT_EQ(characters.Count(), 2);
     for (ICharacter* character : characters) {
         ASSERT_EQ(character->WeaponsHandler()->Weapons.size(), EnumValues<WeaponType>().size() - 1);
         for (const auto& [type, weapon] : character->WeaponsHandler()->Weapons) {
@@ -146,7 +146,6 @@ TEST_P(EvolutionTest, RetiresItsBaseAndIsClearlyStronger) {
     for (const PooledObject* left : Out(EnumName(base)))
         EXPECT_FALSE(left->gameObj->IsActive());
     const int after = DamageToACrowd();
-    fmt::print("{}: {} against {}\n", GetParam(), after, before);
     EXPECT_GT(after, before * 3 / 2);
 }
 
