@@ -1,5 +1,6 @@
 #include "app/AssetCatalog.h"
 
+#include "app/templates/BossTemplates.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
 #include "app/templates/MapTemplates.h"
@@ -10,6 +11,7 @@
 #include "combat/weapons/ScriptableWeaponConfig.h"
 #include "core/assets/ConfigAsset.h"
 #include "enemies/ScriptableEnemyConfig.h"
+#include "enemies/bosses/ScriptableEnemyBossConfig.h"
 #include "enemies/world/ScriptableLevelConfig.h"
 
 namespace Game {
@@ -33,6 +35,8 @@ AddressableAssetsCatalogCollection AssetCatalog() {
     catalog.Enemy.EnemyRef = EnemyTemplate();
 
     // The bosses and the maps
+    catalog.EnemyBoss.EnemyBossConfigRef =
+        ConfigAsset<ScriptableEnemyBossConfig>("config/bosses.json", AddBossTemplates);
     catalog.Level.LevelConfigRef = ConfigAsset<ScriptableLevelConfig>("config/levels.json", AddMapTemplates);
 
     return catalog;

@@ -17,6 +17,7 @@ namespace Game {
 namespace {
 const AnimatorId SpeedParameter("Speed");
 constexpr float ReleasedSqrLength = 0.02f;
+constexpr float MaxThrowSpeed = 28, ThrowDrag = 7;
 } // namespace
 
 void PlayerMoveController::Awake() {
@@ -38,10 +39,12 @@ void PlayerMoveController::OnDisable() {
 }
 
 void PlayerMoveController::FixedUpdate() {
+    const float seconds = Clock::FixedDeltaTime * Services::Get<TimeService>().TimeFactor();
+    _thrown = SqrLength(_thrown) > ReleasedSqrLength ? _thrown * std::exp(-ThrowDrag * seconds) : Vec2{};
     if (_player->PlayerIsDeath())
         return;
     SetCharacterDirection();
-    _playerRigidbody->SetVelocity(_movement * PlayerSpeed());
+    _playerRigidbody->SetVelocity(_movement * PlayerSpeed() + _thrown);
 }
 
 void PlayerMoveController::LateUpdate() {
@@ -71,7 +74,7 @@ const ScriptablePlayerConfig& PlayerMoveController::Config() const {
 }
 
 void PlayerMoveController::Push(Vec3 force) {
-    _playerRigidbody->AddImpulse(ToVec2(force));
+    _thrown = ClampLength(_thrown + ToVec2(force) / _playerRigidbody->Mass(), MaxThrowSpeed);
 }
 
 void PlayerMoveController::OnMoveInputUpdate(Vec2 input) {

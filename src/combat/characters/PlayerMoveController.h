@@ -48,7 +48,7 @@ public:
     Platform::Rigidbody* Rigidbody() const { return _playerRigidbody; }
     const ScriptablePlayerConfig& Config() const;
 
-    // An impulse.
+    // An impulse. It dies away within half a second, and however strong it is carries him four units at most.
     void Push(Vec3 force);
     // The walk ends by itself when the game leaves the test mode.
     void StartAutoMoveUpgrade(bool on);
@@ -71,6 +71,7 @@ private:
     Ref<Animator> _playerAnimator;
     Vec2 _currentInput{};
     Vec2 _movement{};
+    Vec2 _thrown{}; // the velocity that pushes add to his walk
     float _unmodifiedAnimatorSpeed = 1;
     Vec3 _playerForwardStartPosition{};
     Vec3 _previousPosition{};

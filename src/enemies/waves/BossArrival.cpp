@@ -9,6 +9,7 @@
 #include "enemies/waves/EnemyStrength.h"
 #include "enemies/waves/FieldEffects.h"
 #include "enemies/world/MapManager.h"
+#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
 #include "platform/tween/Tweens.h"
@@ -30,6 +31,7 @@ void Reveal(EnemyBossController& boss) {
     sprite.color.a = 0;
     boss.Host().SetActive(true);
     FieldEffects::HideWarning();
+    Engine::Get<AudioService>().Play("sfx/BossArrival");
     Tweens::To(sprite, 0.0f, 1.0f, FadeInDuration, [&sprite](float alpha) {
         sprite.color.a = alpha;
     }).SetDelay(FadeInDelay);
@@ -46,8 +48,8 @@ bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneO
     FieldEffects::Place(VFXType::RingOfFire, player.Position());
     FieldEffects::Place(VFXType::BossSpawn, point);
 
-    SceneObject* const object =
-        Assets::InstantiateAssetReference(ConfigMap::enemyBossConfig->GetBossData(kind).visualData.reference);
+    const EnemyBossData* data = ConfigMap::enemyBossConfig->GetBossData(kind);
+    SceneObject* const object = data ? Assets::InstantiateAssetReference(data->visualData.reference) : nullptr;
     if (!object)
         return false;
     object->SetActive(false);
