@@ -25,7 +25,7 @@ constexpr float CrateRemovalDelay = 2; // seconds
 constexpr float MagnetRampSeconds = 2;
 constexpr float MagnetArrivalDistance = 0.1f;
 constexpr float ObstacleProbeRadius = 0.1f;
-constexpr float SlideSeconds = 1;
+constexpr float ObstacleSlideSeconds = 1;
 constexpr float PopSeconds = 0.34f, PopHeight = 0.8f;
 
 bool IsPaused() {
@@ -81,7 +81,7 @@ void CollectibleController::LeaveObstacles() {
 
 Task<> CollectibleController::SlideToWalkablePosition() {
     const Vec3 walkable = co_await MovementManager::Instance()->GetClosestWalkablePositionAsync(Host().Position());
-    _slide = Tweens::Move(Host(), walkable, SlideSeconds).SetEase(Ease::OutQuart);
+    _slide = Tweens::Move(Host(), walkable, ObstacleSlideSeconds).SetEase(Ease::OutQuart);
 }
 
 void CollectibleController::OnTriggerStay(Collider& other) {
