@@ -29,7 +29,7 @@ namespace {
 
 namespace States = EnemyBossStates;
 
-constexpr float BodyMass = 2000, BodyDrag = 10;
+constexpr float BossMass = 2000, BossDrag = 10;
 constexpr float EntranceSeconds = 1.1f; // it stands while it fades in
 
 AnimatorController Brain() {
@@ -107,8 +107,8 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
 
     object.layer = Layers::Enemy;
     auto& body = object.Add<Rigidbody>();
-    body.SetMass(BodyMass);
-    body.drag = BodyDrag;
+    body.SetMass(BossMass);
+    body.drag = BossDrag;
     object.Add<CircleCollider>(data.bodyRadius);
 
     auto& shadow = object.Add<SpriteRenderer>("effects/Shadow", SortingLayer::Shadows);
