@@ -101,7 +101,7 @@ void BuildChestScreen(SceneObject& root) {
     ui._fanfare = screen->Add<ChestFanfare>();
     ui._backgroundShadow = Block(screen, Theme::Dim);
     ui._backgroundShadow->blocksTaps = true;
-    ui.spotlightRect = Icon(screen, "ui/Spotlight", 1900, {.anchor = Center, .y = WheelY})->Host();
+    ui.spotlightRect = Sunburst(screen, 1900, {.anchor = Center, .y = WheelY})->Host();
     ui._fanfare->spotlight = ui.spotlightRect;
     ui._fanfare->spotlightRise = WheelY;
 

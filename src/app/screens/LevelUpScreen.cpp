@@ -18,7 +18,7 @@ constexpr float TabWidth = 490, TabHeight = 352;
 void AddTitle(Parent page, UIUpgradePopup& popup, const RewardWords& words) {
     auto header = Column(page, {.gap = 4, .align = Align::Middle});
     popup._title = header->Add<CanvasGroup>();
-    Turn(Icon(header, "ui/Spotlight", 1300, {.anchor = Top, .y = 580}), 24);
+    Turn(Sunburst(header, 1300, {.anchor = Top, .y = 580}), 24);
     RewardParticles(header, "titleGlints", {.anchor = Top, .y = -75});
     PopWhenShown(Title(header, words.levelUp, {.width = 800})->Host().Parent(), 0.2f, 0.5f);
 
@@ -84,7 +84,7 @@ UIUpgradeContainer& AddCard(Parent board, int index, const RewardWords& words) {
     card._name = face.name;
     card._description = face.description;
     card._levelStars = face.stars;
-    card._blinkingStarMat = Theme::Cream.WithAlpha(0.35f);
+    card._blinkingStarMat = Theme::Gold.WithAlpha(0.15f);
     card._blinkingStarEvoMat = Theme::Violet.WithAlpha(0.75f);
     for (Image* star : face.stars) {
         card._levelStarsBlinking.emplace_back(Icon(star->Host().Parent(), "ui/StarOn", WeaponCardFace::StarSize));

@@ -46,6 +46,12 @@ WeaponCardFace::WeaponCardFace(Parent card) {
     description = Label(text, "", Description, {.height = 92});
 }
 
+Image* Sunburst(Parent parent, float size, const Place& place) {
+    Image* rays = Icon(parent, "ui/Spotlight", size, place);
+    rays->color = Color::Hex(0xffc090); // plain yellow turns olive over the dark
+    return rays;
+}
+
 UiParticles* RewardParticles(Parent parent, const std::string& name, const Place& place) {
     auto& particles = Box(parent, name, place.OrSize(1, 1))->Add<UiParticles>();
     particles.settings =

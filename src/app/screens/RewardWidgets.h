@@ -36,6 +36,9 @@ struct WeaponCardFace {
     explicit WeaponCardFace(Parent card);
 };
 
+// Warm rays, to turn behind a reward.
+Image* Sunburst(Parent parent, float size, const Place& place);
+
 // The emitter of that name in content/config/reward-particles.json.
 UiParticles* RewardParticles(Parent parent, const std::string& name, const Place& place = {.anchor = Center});
 

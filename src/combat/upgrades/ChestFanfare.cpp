@@ -81,7 +81,8 @@ void ChestFanfare::OnHeartState(const std::string& state) {
     const auto entered = std::ranges::find(plan.states, state, &AnimatorController::State::name);
     if (heartAnimator->NormalizedTime() >= 1) {
         heart->Play("");
-        heart->frame = heart->sprite.FrameCount() - 1;
+        if (const SpriteClip* clip = heart->sprite.FindClip(entered->clip))
+            heart->frame = clip->first + clip->count - 1;
         return;
     }
     heart->Play(entered->clip);

@@ -2,6 +2,7 @@
 
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/characters/PlayerService.h"
 #include "combat/pickups/CollectibleController.h"
 #include "combat/pickups/CollectibleManager.h"
 #include "core/currency/GameRunCurrencyService.h"
@@ -23,6 +24,7 @@ protected:
         for (CollectibleController* gem : std::vector(Pickups().ActiveCollectibles()))
             Pickups().DestroyCollectible(*gem, gem->pooledObject);
         Pickups().ResetTrackGameEvents();
+        Services::Get<PlayerService>().MaxXp.Set(1000); // the first level does not come from the table
     }
 
     // Exactly that far to the right of the player.

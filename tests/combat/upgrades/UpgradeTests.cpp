@@ -109,7 +109,7 @@ TEST_F(UpgradeTest, TheTappedCardEvolvesAWeapon) {
 TEST_F(UpgradeTest, AChestEvolvesAWeapon) {
     StartOnBareGround();
     const ItemWeapon evolution = QualifyForEvolution();
-    Drop(CollectibleType::Chest, 1, {.chestType = ChestType::Gold});
+    Drop(CollectibleType::Chest, 1, {.chestType = ChestType::Bronze});
     ClickThroughChest(/*skips=*/false);
     EXPECT_EQ(LevelOf(evolution.type), 1);
 }
