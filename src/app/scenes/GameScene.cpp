@@ -1,5 +1,6 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
+#include "app/features/DebugSetup.h"
 #include "app/features/EnemiesSetup.h"
 #include "app/features/PickupsSetup.h"
 #include "app/features/RunSetup.h"
@@ -13,6 +14,7 @@
 #include "app/templates/WeaponTemplates.h"
 #include "core/assets/AddressableAssetsCatalogManager.h"
 #include "core/pools/PoolManager.h"
+#include "services/analytics/PulseSender.h"
 
 namespace Game {
 
@@ -35,6 +37,8 @@ void BuildGameScene(SceneObject& root) {
     AddCharacters(root);
     AddEnemies(root);
     AddMilestones(root);
+    root.CreateChild("Pulses").Add<PulseSender>();
+    AddDebugTools(root);
     AddRunRules(root);
     AddRunFlow(root);
     AddPickups(root);

@@ -1,4 +1,5 @@
 #include "app/features/DataSetup.h"
+#include "app/features/DebugSetup.h"
 #include "app/features/RunSetup.h"
 #include "app/features/StartupSetup.h"
 #include "app/scenes/Scenes.h"
@@ -11,6 +12,7 @@ void BuildInitScene(SceneObject& root) {
     root.CreateChild("Volumes").Add<AudioSettingsLoader>();
     BuildSplashScreen(root);
     AddGameData(root);
+    AddDebugOptions(root);
     AddLastingFlow(root);
     AddRunRules(root);
     AddStartup(root);

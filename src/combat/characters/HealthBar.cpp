@@ -14,7 +14,8 @@ namespace Game {
 
 namespace {
 constexpr float FillSeconds = 0.5f;
-}
+constexpr float WidestBar = 400; // layout pixels
+} // namespace
 
 void HealthBar::InitializeHealthBar(ICharacter& character) {
     _character = character.AsRef();
@@ -27,7 +28,7 @@ void HealthBar::InitializeHealthBar(ICharacter& character) {
 }
 
 void HealthBar::OnMaxHealthChanged(float maximum) {
-    Host().Get<RectTransform>()->size.x = maximum / _character->HealthBarScaleFactor();
+    Host().Get<RectTransform>()->size.x = std::min(maximum / _character->HealthBarScaleFactor(), WidestBar);
     OnUpdateHealth(_character->CurrentHealth().Value());
 }
 

@@ -36,7 +36,8 @@ public:
     std::string graphicsDeviceName = "None";
     int maxTextureSize = 0;
 
-    int qualityLevel = 0; // 0 is low, 2 high
+    int qualityLevel = 0;          // 0 is low, 2 high
+    bool keepsScreenAwake = false; // else the system decides when the screen sleeps
 
 private:
     std::string _uniqueId, _installationId;

@@ -18,7 +18,7 @@ constexpr std::pair<SDL_Scancode, Key> Keys[] = {
     {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home},
-    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_END, Key::End},       {SDL_SCANCODE_F1, Key::F1},
 };
 
 void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {

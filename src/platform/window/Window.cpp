@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/hosted/Device.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/render/Screen.h"
@@ -51,6 +52,13 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
         Engine::Current().SetFocus(true);
     else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED)
         Engine::Current().SetFocus(false);
+}
+
+void FollowSleepSetting() {
+    if (Device::Get().keepsScreenAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 } // namespace
@@ -113,6 +121,7 @@ void Window::PollEvents() {
     }
     FollowSize();
     FollowTextInput();
+    FollowSleepSetting();
 }
 
 void Window::Present(const DrawList& list) {
