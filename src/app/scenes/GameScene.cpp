@@ -1,6 +1,7 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
 #include "app/features/DebugSetup.h"
+#include "app/features/CompanionSetup.h"
 #include "app/features/EnemiesSetup.h"
 #include "app/features/PickupsSetup.h"
 #include "app/features/RunSetup.h"
@@ -35,6 +36,7 @@ void BuildGameScene(SceneObject& root) {
     AddSpire(root);
     AddWeaponRules(root);
     AddCharacters(root);
+    AddCompanion(root);
     AddEnemies(root);
     AddMilestones(root);
     root.CreateChild("Pulses").Add<PulseSender>();
