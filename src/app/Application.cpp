@@ -3,6 +3,7 @@
 #include "app/scenes/Scenes.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioService.h"
+#include "platform/hosted/LocalVoice.h"
 #include "platform/hosted/OutsideWorld.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -16,6 +17,7 @@ Application::Application(EngineOptions options, LaunchSettings settings, Sound s
     InstallOutsideWorld(std::move(settings));
     Engine::Install<AudioService>(Files::Content().PathOf("audio"),
                                   sound == Sound::On ? OpenAudioDevice() : std::make_unique<AudioDevice>());
+    Engine::Get<LocalVoice>().isRepeatable = sound == Sound::Off;
     Engine::Get<Input>();
     Engine::Get<Renderer>();
 

@@ -7,6 +7,7 @@
 #include "app/features/RunSetup.h"
 #include "app/features/SpireSetup.h"
 #include "app/features/StartupSetup.h"
+#include "app/features/TalkSetup.h"
 #include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
 #include "app/templates/EffectTemplates.h"
@@ -43,6 +44,7 @@ void BuildGameScene(SceneObject& root) {
     AddDebugTools(root);
     AddRunRules(root);
     AddRunFlow(root);
+    AddTalk(root);
     AddPickups(root);
 }
 

@@ -1,6 +1,6 @@
 #include "app/ui/Containers.h"
 
-#include "platform/tween/Ease.h"
+#include "app/ui/PopIn.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -16,24 +16,6 @@ public:
     explicit SurfaceImage(const Theme::Surface& surface) : Image(surface.sprite), light(surface.light) {}
 
     const bool light;
-};
-
-// Fades a popup in and lets it swell to its size. It leaves the object's own scale and alpha free for other uses.
-class PopupOpening : public UiElement {
-public:
-    static constexpr float Seconds = 0.24f;
-    static constexpr float StartScale = 0.86f;
-
-    void OnEnable() override { _shownAt = Clock::Now(); }
-
-    void Describe(UiNode& node) override {
-        const float progress = Clamp01(static_cast<float>(Clock::Now() - _shownAt) / Seconds);
-        node.own.scale = LerpUnclamped(StartScale, 1.0f, Eased(Ease::OutBack, progress));
-        node.inherited.tint.a *= Lerp(0.1f, 1.0f, progress * 2); // never 0, which would let a tap through
-    }
-
-private:
-    double _shownAt = 0;
 };
 
 SceneObject* Stack(Parent parent, Axis direction, const Theme::Surface* surface, const Place& place) {
@@ -60,7 +42,7 @@ SceneObject* FullScreen(Parent parent, std::string name, int order) {
 
 SceneObject* Popup(Parent parent, std::string name, int order) {
     SceneObject* root = FullScreen(parent, std::move(name), order);
-    root->Add<PopupOpening>();
+    root->Add<PopIn>();
     // Larger than the screen, so that it covers it while the popup is still small.
     Image& backdrop = Box(root, "backdrop", {.anchor = Stretch, .margin = -400})->Add<Image>(Sprite::White());
     backdrop.color = Theme::Dim;

@@ -1,5 +1,6 @@
 #include "flow/dialogue/UIDialogHelper.h"
 
+#include "platform/base/Text.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Game::UIDialogHelper {
@@ -13,6 +14,11 @@ bool IsMidCharacter(const std::string& text, size_t index) {
     return index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80;
 }
 
+// An empty pair of tags after each bracket keeps the text's own characters from being read as mark-up.
+std::string Verbatim(std::string_view text) {
+    return ReplaceAll(text, "<", std::string("<") + HiddenTag + EndTag);
+}
+
 } // namespace
 
 Routine ShowDialog(std::string dialog, Ref<TextLabel> label, float secondsPerCharacter,
@@ -20,7 +26,7 @@ Routine ShowDialog(std::string dialog, Ref<TextLabel> label, float secondsPerCha
     for (size_t shown = 0; label && shown <= dialog.size(); ++shown) {
         if (IsMidCharacter(dialog, shown))
             continue;
-        label->SetText(dialog.substr(0, shown) + HiddenTag + dialog.substr(shown) + EndTag);
+        label->SetText(Verbatim(dialog.substr(0, shown)) + HiddenTag + Verbatim(dialog.substr(shown)) + EndTag);
         co_await WaitForSeconds(secondsPerCharacter);
     }
     if (label && onShowDialogFinished)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Game {
+
+void BuildChatScreen(SceneObject& scene);
+
+} // namespace Game

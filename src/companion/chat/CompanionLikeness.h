@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Platform {
+class Image;
+class TextLabel;
+} // namespace Platform
+
+namespace Game {
+
+// Each time it is shown, puts the face and name of this run's companion on whichever of its parts are set.
+class CompanionLikeness : public Component {
+public:
+    Ref<Image> portrait, head;
+    Ref<TextLabel> name;
+
+    void OnEnable() override;
+};
+
+} // namespace Game

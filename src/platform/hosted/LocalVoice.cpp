@@ -1,0 +1,49 @@
+#include "platform/hosted/LocalVoice.h"
+
+#include "platform/async/WorkerPool.h"
+#include "platform/hosted/RunProgram.h"
+#include "platform/storage/Files.h"
+
+namespace Platform {
+namespace {
+
+constexpr float RepeatableDelay = 1; // seconds of engine time
+
+struct VoiceTuning {
+    std::string voice = "en-us+f3";
+    int wordsPerMinute = 170;
+    int pitch = 50;      // 0 to 99
+    int amplitude = 100; // 0 to 200
+
+    JSON_FIELDS(voice, wordsPerMinute, pitch, amplitude)
+};
+
+// The text goes in through standard input, where it cannot be taken for an option.
+std::string Synthesize(const std::string& text, const VoiceTuning& tuning) {
+    const std::string wave =
+        RunProgram({"espeak-ng", "--stdin", "--stdout", "-v", tuning.voice, "-s", std::to_string(tuning.wordsPerMinute),
+                    "-p", std::to_string(tuning.pitch), "-a", std::to_string(tuning.amplitude)},
+                   text + '\n');
+    return RunProgram({"lame", "--silent", "--noreplaygain", "-t", "-f", "-b", "48", "-", "-"}, wave);
+}
+
+Future<std::string> StartSynthesis(const std::string& requestBody) {
+    return RunOnWorker([text = Json::Parse(requestBody)["text"].AsText(),
+                        tuning = Files::LoadContent<VoiceTuning>("config/voice.json")] {
+        return Synthesize(text, tuning);
+    });
+}
+
+} // namespace
+
+Task<std::string> LocalVoice::Say(std::string requestBody) {
+    Future<std::string> recording = StartSynthesis(requestBody);
+    if (isRepeatable) {
+        co_await WaitForSeconds(RepeatableDelay);
+        while (!recording.IsDone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    co_return co_await recording;
+}
+
+} // namespace Platform
