@@ -12,7 +12,6 @@
 #include "data/GameDataManager.h"
 #include "enemies/EnemyEvents.h"
 #include "enemies/ScriptableEnemyConfig.h"
-#include "enemies/pathfinding/MovementManager.h"
 #include "enemies/waves/EnemySpawnerService.h"
 #include "enemies/world/MapManager.h"
 #include "flow/GameEvents.h"
@@ -40,7 +39,6 @@ ArenaTest::ArenaTest() {
     CreateObject("Stages").Add<StageManager>().CurrentStageConfig = StageConfig(0, "desert");
     Instantiate("Arena", nullptr, [this](SceneObject& arena) {
         arena.Add<PoolManager>(EnemyPools());
-        arena.Add<MovementManager>();
         arena.Add<MapManager>();
         signals = arena.Add<SignalLog>();
         SceneObject& camera = arena.CreateChild("Camera");
