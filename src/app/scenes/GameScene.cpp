@@ -10,6 +10,7 @@
 #include "app/features/TalkSetup.h"
 #include "app/features/WeaponsSetup.h"
 #include "app/scenes/Scenes.h"
+#include "app/screens/DialogScreen.h"
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/EnemyTemplates.h"
 #include "app/templates/PickupTemplates.h"
@@ -45,6 +46,7 @@ void BuildGameScene(SceneObject& root) {
     AddRunRules(root);
     AddRunFlow(root);
     AddTalk(root);
+    BuildDialogScreen(root);
     AddPickups(root);
 }
 

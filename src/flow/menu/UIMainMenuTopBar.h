@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Platform {
+class TextLabel;
+}
+
+namespace Game {
+
+// Shows both balances, rounded down. The label's parent pops when its balance changes.
+class UIMainMenuTopBar : public Component {
+public:
+    Ref<TextLabel> _softCurrencyText, _hardCurrencyText;
+
+    void Awake() override;
+    void OnEnable() override { ShowBalances(); }
+
+private:
+    void ShowBalances();
+};
+
+} // namespace Game

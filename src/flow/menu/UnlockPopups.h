@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "platform/ui/UIState.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Game {
+
+class ConfettiController;
+
+// Opens the next announcement that the save holds, unless a popup is up. Each is shown once.
+void ShowNextUnlockPopup();
+bool IsMenuPopupUp();
+
+// An announcement of something newly unlocked, which closes itself.
+class UIUnlockPopup : public Component {
+public:
+    UIState _state;
+    Ref<Button> _btnContinue;
+    Ref<ConfettiController> _confetti;
+
+    void Awake() override;
+    void OnEnable() override;
+};
+
+using UIStageUnlockPopup = UIUnlockPopup;
+using UIFeatureUnlockPopup = UIUnlockPopup;
+
+} // namespace Game
