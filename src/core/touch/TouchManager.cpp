@@ -1,6 +1,6 @@
 #include "core/touch/TouchManager.h"
 
-%%G
+namespace Game {
 
 void TouchEvents::FireEvent(const Touch& touch) {
     switch (touch.phase) {
@@ -49,3 +49,5 @@ void TouchManager::OnTouchFinished(const Touch& touch) {
     touchEvents[touch.fingerId].ClearEvents();
     touchEvents.erase(touch.fingerId);
 }
+
+} // namespace Game
