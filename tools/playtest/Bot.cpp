@@ -3,6 +3,7 @@
 #include "core/time/TimeService.h"
 #include "flow/ui/RunStates.h"
 #include "platform/ui/UIStateService.h"
+#include "playtest/CardPicker.h"
 #include "playtest/Eyes.h"
 #include "playtest/Footwork.h"
 #include "playtest/Hand.h"
@@ -29,7 +30,10 @@ bool AnswerPrompt(Session& session) {
     const auto prompt = std::ranges::find_if(Prompts, CanTap);
     if (prompt == std::end(Prompts))
         return false;
-    Tap(session, *prompt);
+    if (*prompt == "@confirm" && CanTap("@character-0"))
+        PickCard(session);
+    else
+        Tap(session, *prompt);
     return true;
 }
 

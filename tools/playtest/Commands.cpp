@@ -2,6 +2,7 @@
 #include "platform/render/Renderer.h"
 #include "playtest/Arguments.h"
 #include "playtest/Bot.h"
+#include "playtest/Career.h"
 #include "playtest/Eyes.h"
 #include "playtest/Hand.h"
 #include "playtest/JsonPath.h"
@@ -156,6 +157,12 @@ Action ReadAttribute(Arguments& line) {
     return [=, value = Json(line.Text())](Session& session) { session.EditBackend(DatabaseFile, path, value); };
 }
 
+Action ReadCareer(Arguments& line) {
+    const int openStages = RoundToInt(line.Number());
+    const Career career{openStages, line.Accept("spire")};
+    return [=](Session& session) { session.SetCareer(career); };
+}
+
 Action ReadShot(Arguments& line) {
     return [file = line.NextIsText() ? line.Text() : line.Word()](Session& session) {
         session.Launch();
@@ -195,6 +202,8 @@ const struct {
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},
     {"database", ReadDatabase, "PATH JSON", "the same in GameData/cindervale.json"},
     {"attribute", ReadAttribute, "NAME \"VALUE\"", "the same for a game attribute"},
+    {"career", ReadCareer, "N [spire]",
+     "before the launch: a save with N stages open, and with the whole spire bought"},
     {"shot", ReadShot, "FILE.png", "save what the player sees"},
     {"state", ReadState, "", "print the state of the game as JSON"},
     {"kill", ReadKill, "", "end the process at once, with no quit callbacks and no flush"},

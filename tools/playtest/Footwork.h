@@ -1,47 +1,24 @@
 #pragma once
 
-#include <vector>
-
-#include "core/Prelude.h"
-
-namespace Platform {
-class Collider;
-}
+#include "playtest/Errands.h"
+#include "playtest/Sight.h"
 
 namespace Playtest {
-using namespace Game;
 
-// Where the bot walks. It weighs a few directions by the danger and the loot along each, and knows only what is on the
-// screen: positions, and how things have moved since it last looked.
+// Where the bot walks. It weighs a few directions by the danger along each and by how well each serves its errand.
 class Footwork {
 public:
     // A unit vector, or zero to stand.
     Vec2 Choose();
 
 private:
-    struct Threat {
-        const Collider* collider; // only to know it again; never followed
-        Vec2 position, velocity;
-        float radius, weight;
-    };
-
-    struct Lure {
-        Vec2 position;
-        float worth;
-    };
-
-    void Look(Vec2 from, float healthShare);
+    Vec2 WayTo(Vec2 place, Vec2 from) const;
     float DangerAt(Vec2 place, float secondsAhead) const;
-    float LootAt(Vec2 place) const;
-    float Judge(Vec2 from, Vec2 direction) const;
+    float Judge(Vec2 from, Vec2 direction, Vec2 wish) const;
 
-    std::vector<Collider*> _seen;
-    std::vector<Threat> _threats;
-    std::vector<Lure> _lures;
-    Vec2 _nearestEnemy{};
-    bool _seesEnemy = false;
+    Sight _sight;
+    Errands _errands;
     Vec2 _heading{};
-    double _lastLook = 0;
 };
 
 } // namespace Playtest

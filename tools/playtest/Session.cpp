@@ -8,6 +8,7 @@
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
+#include "playtest/Career.h"
 #include "playtest/JsonPath.h"
 
 namespace Playtest {
@@ -29,11 +30,21 @@ Session::~Session() {
     Console::SetSink(_nextSink);
 }
 
+std::string Session::DataFolder() const {
+    const std::string& named = _options.settings.DataFolder;
+    return named.empty() ? _options.scratchFolder + "/data" : named;
+}
+
+void Session::SetCareer(const Career& career) {
+    if (_application)
+        throw Failure("the career must come before the game starts");
+    career.WriteTo(DataFolder());
+}
+
 Engine& Session::Launch() {
     if (!_application) {
         LaunchSettings settings = _options.settings;
-        if (settings.DataFolder.empty())
-            settings.DataFolder = _options.scratchFolder + "/data";
+        settings.DataFolder = DataFolder();
         if (std::filesystem::exists(EditedBackend()))
             settings.Backend = EditedBackend();
         Screen::Resize(_options.width, _options.height);

@@ -12,6 +12,8 @@
 namespace Playtest {
 using namespace Game;
 
+struct Career;
+
 // A command that could not be carried out.
 class Failure : public std::runtime_error {
 public:
@@ -50,6 +52,9 @@ public:
     // Changes a value in a copy of the back end, as its operator would. The first edit must come before the launch.
     void EditBackend(std::string_view file, std::string_view path, Json value);
 
+    // Prepares the save. It must come before the launch.
+    void SetCareer(const Career& career);
+
     // Starts the game now, if no frame has yet.
     Engine& Launch();
     // Ends the application in the ordinary way.
@@ -61,6 +66,7 @@ public:
 
 private:
     std::string EditedBackend() const { return _options.scratchFolder + "/backend"; }
+    std::string DataFolder() const;
     void KeepToRealTime();
 
     SessionOptions _options;
