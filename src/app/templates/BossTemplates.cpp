@@ -125,7 +125,7 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     boss.spriteRenderer = figure.Add<SpriteRenderer>(art.asset, SortingLayer::Actors);
     boss.spriteRenderer->sortOffset = feet;
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
-    figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.45f); // it is hit all the time
+    figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.3f); // it is hit all the time
     figure.Add<EnemyBoss_ChargeIdleEvent>()._hitGroundEffect = AddParticles(figure, "BossStamp", feet);
     figure.Add<AutoTransform>();
 

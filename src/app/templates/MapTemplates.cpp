@@ -23,7 +23,7 @@ constexpr Vec2 FootprintLift{0, 0.6f};
 constexpr float WallThickness = 20;
 constexpr float SpawnInset = 1.5f;
 // The camera stops this far from the walls, which leaves the player clear of the HUD.
-constexpr Vec2 CameraInset{6, 9};
+constexpr Vec2 CameraInset{6, 6};
 
 void AddLamp(SceneObject& object, const MapPiece::Lamp& lamp) {
     auto& pulse = object.Add<LightIntensityController>();

@@ -19,10 +19,11 @@ protected:
         SetWaves(fmt::format(R"([{{"Time": 3, "Name": "{}", "ShapeType": "Circle", "PositionMode": "Absolute",
             "Radius": 0.4, "EnemySize": 1, "EnemyHealth": {}, "EnemySpeed": 3, "EnemyDamage": {}}}])",
                              kind, health, damage));
-        // No chest and no level-up interrupts the fight.
+        // No chest and no further level-up interrupts the fight.
         EditDatabase("CollectiblesLevelDataArray.0.Data", "[]");
         EditDatabase("LevelingData.0.Data", R"([{"Level": 0, "XpToCollect": 1000}])");
         StartRun();
+        Play("bot 2 still"); // past the first level-up, which the opening gems bring whatever the table says
         player = PlayerManager::Instance();
     }
 
@@ -96,6 +97,8 @@ struct Corner {
     std::string boss;
     int map;
     Vec2 side;
+
+    friend void PrintTo(const Corner& corner, std::ostream* out) { *out << "map " << corner.map; }
 };
 
 class CorneredBossFight : public BossFight, public testing::WithParamInterface<Corner> {};

@@ -14,7 +14,9 @@ TEST_F(StagedRows, WarningsAndBanterShowTheirTextForAWhile) {
     SetWaves(R"([{"Time": 3, "Name": "Event_Warning", "Duration": 2, "Description": "TUMBLEWEED"},
                  {"Time": 8, "Name": "Event_Banter", "Duration": 3, "Description": "Only a bush."},
                  {"Time": 8, "Name": "Event_FireCircle"}, {"Time": 9, "Name": "Event_RemoveFireCircle"}])");
+    EditDatabase("LevelingData.0.Data", R"([{"Level": 0, "XpToCollect": 1000}])");
     StartRun();
+    Play("bot 2 still"); // past the first level-up
     Play(R"(until text "TUMBLEWEED" 5
             until gone "TUMBLEWEED" 4
             until text "Only a bush." 6
@@ -28,7 +30,9 @@ TEST_F(StagedRows, ABossClearsTheFieldAndEndsEveryOtherRow) {
                  {"Time": 4, "Name": "Boss_Bull", "ShapeType": "Single", "MinimumCount": 1, "EnemyHealth": 9000, "EnemySize": 1},
                  {"Time": 6, "Name": "Monster_Fox", "ShapeType": "Circle", "Radius": 30, "EnemyHealth": 9,
                   "AttackStrategy": "TargetPlayerStrategy"}])");
+    EditDatabase("LevelingData.0.Data", R"([{"Level": 0, "XpToCollect": 1000}])");
     StartRun();
+    Play("bot 2 still"); // past the first level-up
     const EnemyManager& enemies = *EnemyManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return enemies.GetActiveEnemiesAmount() > 0; }));
     ASSERT_TRUE(RunUntil([&] { return !enemies.GetBossPosition({}, 100).empty(); }, 15));
