@@ -19,7 +19,11 @@ Vec2 LeftOf(Vec2 direction) {
 
 Vec2 CompanionGait::Skirt(Vec2 position, Vec2 heading, float distanceToGoal, LayerMask obstacles) {
     const float now = Services::Get<TimeService>().Time();
-    const float reach = std::min(lookAhead, distanceToGoal);
+    if (now >= _keepSideUntil)
+        _corner.reset();
+    // On her way out of a corner she looks as far as that, or she would turn back into it.
+    float reach = std::min(lookAhead + Distance(position, _corner.value_or(position)), distanceToGoal);
+
     for (int turn = 0; turn < MostTurns && heading != Vec2(0); ++turn) {
         const std::optional<CastHit> hit = Physics::CircleCast(position, ProbeRadius, heading, reach, obstacles);
         if (!hit || hit->distance == 0)
@@ -28,8 +32,12 @@ Vec2 CompanionGait::Skirt(Vec2 position, Vec2 heading, float distanceToGoal, Lay
         if (now >= _keepSideUntil)
             _side = glm::dot(LeftOf(heading), hit->collider->Bounds().Center() - position) >= 0 ? 1 : -1;
         _keepSideUntil = now + SideMemory;
+        if (turn > 0 && !_corner)
+            _corner = position;
+
         const Vec2 normal = Normalized(position + heading * hit->distance - hit->point);
         heading = LeftOf(normal) * _side;
+        reach = lookAhead;
     }
     return heading;
 }

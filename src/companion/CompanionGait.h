@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Prelude.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/storage/JsonFields.h"
@@ -24,8 +26,9 @@ public:
     Vec2 Ease(Vec2 lastInput, Vec2 heading, float distanceToGoal) const;
 
 private:
-    float _side = 0;          // 1 while she passes obstacles on their right, -1 on their left
-    float _keepSideUntil = 0; // game time
+    float _side = 0;             // 1 while she passes obstacles on their right, -1 on their left
+    float _keepSideUntil = 0;    // game time
+    std::optional<Vec2> _corner; // where a second obstacle first blocked this detour
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "app/features/CompanionSetup.h"
 
+#include "app/screens/DebugGraphScreen.h"
 #include "app/templates/CompanionTemplates.h"
 #include "app/templates/IndicatorTemplates.h"
 #include "combat/characters/CharacterCatalog.h"
@@ -20,6 +21,7 @@ void AddCompanion(SceneObject& root) {
 
     object.Add<FSMLogger>();
     object.Add<EmoManager>();
+    BuildDebugGraphScreen(root);
 }
 
 } // namespace Game
