@@ -24,6 +24,7 @@ namespace {
 struct CompanionConfig {
     std::map<std::string, FollowVariant> followVariants; // by character id
     float longestWait = 0, longestRest = 0;              // seconds
+    float magnetRadius = 0;                              // small enough to leave the opening gems to the player
     CompanionGait gait;
     CompanionState_Idle::Tuning idle;
     CompanionState_FollowOpposer::Tuning followOpposer;
@@ -32,8 +33,8 @@ struct CompanionConfig {
     CompanionState_AttackPlayer::Tuning attackPlayer;
     CompanionState_Auto::Tuning lead;
 
-    JSON_FIELDS(followVariants, longestWait, longestRest, gait, idle, followOpposer, followPlayer, attackClosestEnemy,
-                attackPlayer, lead)
+    JSON_FIELDS(followVariants, longestWait, longestRest, magnetRadius, gait, idle, followOpposer, followPlayer,
+                attackClosestEnemy, attackPlayer, lead)
 };
 
 CompanionConfig LoadConfig() {
@@ -50,6 +51,7 @@ void BuildCompanion(SceneObject& object) {
     const CompanionConfig config = LoadConfig();
     const CharacterBody body = AddCharacterBody(object, "heroes/NellRawlins");
     body.sprite.useEngineTime = true; // she sets the animator to the game's speed herself
+    body.magnet.SetRadius(config.magnetRadius);
 
     auto& companion = object.Add<CompanionEntity>();
     companion._animator = body.animator;
