@@ -16,7 +16,7 @@ bool IsMidCharacter(const std::string& text, size_t index) {
 
 // An empty pair of tags after each bracket keeps the text's own characters from being read as mark-up.
 std::string Verbatim(std::string_view text) {
-    return ReplaceAll(text, "<", std::string("<") + HiddenTag + EndTag);
+    return ReplaceAll(text, "<", fmt::format("<{}{}", HiddenTag, EndTag));
 }
 
 } // namespace
