@@ -160,9 +160,10 @@ void GameManager::Update() {
     _frameRate.AddFrame(Clock::DeltaTime());
 }
 
+// Above the next wave and the companion's log, which are shown with it.
 void GameManager::OnGUI() {
     if (ShowDebug)
-        Overlay::Label({10, 0.8f * Screen::Height()},
+        Overlay::Label({10, Screen::Height() - 560},
                        fmt::format(": AvgFPS30s = {}  \n LowestFPS30s {}", AvgFPS30s(), LowestFPS30s()), Colors::Green,
                        std::floor(Screen::Height() / 50));
 }

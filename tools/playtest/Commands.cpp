@@ -1,5 +1,6 @@
 #include "platform/base/Text.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Files.h"
 #include "playtest/Arguments.h"
 #include "playtest/Bot.h"
 #include "playtest/Career.h"
@@ -30,8 +31,14 @@ bool Compare(const Json& actual, const std::string& comparison, const Json& expe
     return difference == 0 ? comparison.ends_with('=') : comparison.starts_with(difference < 0 ? '<' : '>');
 }
 
+// Entries of earlier launches count too.
+int CountInJournal(const std::string& journal, const std::string& text) {
+    const auto entries = Split(Files::Data().ReadIfExists(journal + ".jsonl").value_or(""), '\n');
+    return static_cast<int>(std::ranges::count_if(entries, [&](const auto& entry) { return Contains(entry, text); }));
+}
+
 Condition ReadCondition(Arguments& line) {
-    const std::string kind = line.OneOf({"scene", "text", "gone", "log", "control", "state"});
+    const std::string kind = line.OneOf({"scene", "text", "gone", "log", "control", "state", "sent"});
     if (kind == "scene") {
         const std::string name = line.Word();
         return {[=](Session&) { return SceneTakesInput(name); }, "the scene " + name};
@@ -45,6 +52,12 @@ Condition ReadCondition(Arguments& line) {
         const Json expected = line.Value();
         return {[=](Session& session) { return Compare(ValueAt(StateReport(session), path), comparison, expected); },
                 fmt::format("{} {} {}", path, comparison, expected.Dump())};
+    }
+    if (kind == "sent") {
+        const std::string journal = line.Word(), text = line.Text();
+        const int count = ToInt(line.Number());
+        return {[=](Session&) { return CountInJournal(journal, text) == count; },
+                fmt::format("{} with \"{}\" in the journal {}", count, text, journal)};
     }
     const std::string text = line.Text();
     if (kind == "log")
@@ -226,6 +239,7 @@ std::string DescribeCommands() {
     return text + R"(  relaunch                  quit (unless killed) and start again with the same data folder
 
 A CONDITION is: scene NAME | text "T" | gone "T" | log "T" | control "LABEL" | control @NAME | state PATH OP VALUE
+  | sent JOURNAL "T" N (that many entries of a stand-in's journal, such as attribution, contain T)
 A PATH is steps between dots: a member, an index, field=text for a row, or + for a new last row.
 )";
 }

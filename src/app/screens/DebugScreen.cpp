@@ -32,7 +32,7 @@ void AddTuning(Parent panel, DebugManager& debug) {
     debug.cameraSizeSlider->minValue = 5;
     debug.cameraSizeSlider->maxValue = 60;
     debug.cameraSizeCounterInput = NumberField(debug.cameraSizeSlider->Host().Parent(), "debug-camera");
-    debug.moveThresholdSlider = SliderRow(panel, "Dead zone");
+    debug.moveThresholdSlider = SliderRow(panel, "Stick");
     debug.moveThresholdInput = NumberField(debug.moveThresholdSlider->Host().Parent(), "debug-threshold");
 
     auto speeds = Row(panel, {.gap = 16});
@@ -46,7 +46,7 @@ void AddTuning(Parent panel, DebugManager& debug) {
     const auto toggle = [switches](const char* caption) {
         return ToggleRow(Column(switches, {.width = 420, .padding = Insets(8, 0)}), caption);
     };
-    debug.binaryMovementToggle = toggle("Binary move");
+    debug.binaryMovementToggle = toggle("Binary");
     debug.higherFpsToggle = toggle("60 fps");
     debug.EnableAdvicesToggle = toggle("Advices");
     debug.EnableBantersToggle = toggle("Banters");
@@ -69,7 +69,8 @@ void AddActions(Parent panel, DebugManager& debug) {
          {"debug-boss", "Call boss", DebugManager::DoBossEncounter},
          {"debug-kill-boss", "Kill boss", DebugManager::DoKillBoss}},
         {{"debug-overlays", "Overlays", [&debug] { debug.ToggleGameplayAICODebug(); }},
-         {"debug-upgrade-info", "Upgrade info", DebugManager::ToggleUpgradeDebug},
+         {"debug-graph", "Graph", DebugManager::ToggleGraph}},
+        {{"debug-upgrade-info", "Upgrade info", DebugManager::ToggleUpgradeDebug},
          {"debug-areas", "Spawn areas", DebugManager::ToggleDebugSpawnAreas}},
     };
     for (const std::vector<Action>& actions : rows) {

@@ -4,6 +4,8 @@
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
+#include "companion/FSMLogger.h"
+#include "companion/graph/AIManager.h"
 #include "core/time/FPSDisplay.h"
 #include "core/time/TimeService.h"
 #include "data/GameDataManager.h"
@@ -178,7 +180,12 @@ void DebugManager::ToggleGameplayAICODebug() {
     Flip(Services::Get<EnemySpawnerService>().DebugMode);
     FlipShowDebug<GameDataManager>(GameDataManager::Instance());
     FlipShowDebug<EnemyManager>(EnemyManager::Instance());
+    FlipShowDebug<FSMLogger>(FSMLogger::Instance());
     FlipShowDebug(FindFirst<FPSDisplay>());
+}
+
+void DebugManager::ToggleGraph() {
+    Flip(AIManager::Instance()->trackVariables);
 }
 
 void DebugManager::ToggleUpgradeDebug() {

@@ -15,7 +15,7 @@ namespace {
 constexpr float CornerSize = 160; // layout pixels
 constexpr int TapsToOpen = 3;
 constexpr int HighestVfxLevel = 4;
-constexpr Rect OptionsArea{{40, 280}, {1040, 1500}};
+constexpr Rect OptionsArea{{40, 280}, {1040, 1220}};
 constexpr Color CaptionColor = Color::Hex(0xbfae8a);
 
 bool IsTripleTapInCorner(const Touch& touch) {
