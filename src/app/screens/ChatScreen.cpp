@@ -91,8 +91,13 @@ SceneObject* ThinkingDots(Parent footer) {
     return row;
 }
 
-// The input and the dots share one place, so the list never jumps.
 void AddChatFooter(Parent panel, UIAICOChat& chat) {
+    auto notice = Row(panel, {.gap = 12});
+    Icon(notice, "ui/IconOffline", 52);
+    Label(notice, "No answer came. Try again.", {.size = Theme::SmallText, .color = Theme::Gold, .wrap = false});
+    chat._noAnswerNotice = notice;
+
+    // The input and the dots share one place, so the list does not jump.
     auto footer = Box(panel, "footer", {.height = Theme::ThumbSize});
     auto input = Row(footer, {.anchor = Stretch, .gap = 16});
     chat._inputFieldRoot = input;
@@ -100,11 +105,6 @@ void AddChatFooter(Parent panel, UIAICOChat& chat) {
     chat._btnSendRequest = IconButton(input, "chat-send", "ui/IconSend");
     chat._btnSendRequest->sound = {};
     chat._aicoThinkingContainer = ThinkingDots(footer);
-
-    auto notice = Row(footer, Theme::Dark, {.anchor = Top, .y = 84, .gap = 12, .padding = Insets(28, 12)});
-    Icon(notice, "ui/IconOffline", 52);
-    Label(notice, "No answer came. Try again.", {.size = Theme::SmallText, .color = Theme::Ember, .wrap = false});
-    chat._noAnswerNotice = notice;
 }
 
 void AddPartingPanel(Parent root, UIAICOChat& chat) {
@@ -112,7 +112,7 @@ void AddPartingPanel(Parent root, UIAICOChat& chat) {
     panel->Add<PopIn>();
     Title(panel, "So long");
     panel->Add<CompanionLikeness>().portrait = Icon(panel, "heroes/NellRawlinsPortrait", 360);
-    Label(panel, "The fire burns low. There is more trail to ride come morning.");
+    Label(panel, "The fire burns low.\nMore trail come morning.");
     chat._btnCloseEndScreen = PrimaryButton(panel, "continue", "RIDE ON");
     chat._EndScreen = panel;
     panel->SetActive(false);

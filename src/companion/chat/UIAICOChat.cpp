@@ -67,6 +67,7 @@ Routine UIAICOChat::GiveInputBackAfter(TaskHandle request) {
         co_return; // an answer has done it
     ResetInputField();
     _noAnswerNotice->SetActive(true);
+    co_await ScrollToEnd(); // the notice takes its room from the list
 }
 
 void UIAICOChat::OnLlmResponded(const std::string& answer) {

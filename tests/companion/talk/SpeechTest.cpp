@@ -1,0 +1,96 @@
+#include "companion/chat/HTTPRequest.h"
+#include "companion/speech/ElevenLabsTTSService.h"
+#include "platform/audio/AudioFixtures.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/storage/Files.h"
+#include "support/LoopbackServer.h"
+#include "support/OutsideWorldTest.h"
+
+#include <filesystem>
+
+namespace Game {
+namespace {
+
+using Testing::LoopbackServer;
+
+class SpeechTest : public OutsideWorldTest {
+protected:
+    static constexpr const char* FileOfAbc = "900150983cd24fb0d6963f7d28e17f72.mp3";
+
+    SpeechTest() {
+        voice.audioSource = voice.Host().Add<AudioSource>();
+        voice.ApiKey = "test_key";
+        voice.VoiceId = "Voice1";
+    }
+
+    void SpeakAndSettle(std::string_view text) {
+        voice.Speak(text);
+        EXPECT_TRUE(RunUntilOnline([] { return !Http::Get().HasOpenRequests(); }));
+        RunFrames(2);
+    }
+
+    ElevenLabsTTSService& voice = CreateObject("voice").Add<ElevenLabsTTSService>();
+};
+
+TEST_F(SpeechTest, ALineIsFetchedOnceWithoutItsStageDirections) {
+    const LoopbackServer server([](const auto&) { return LoopbackServer::Response{.Body = SilentMp3(40)}; });
+    voice.ApiUrl = server.Url();
+    for (const char* text : {"*sighs*abc", "a*nods*bc**", "", "*waves* "})
+        SpeakAndSettle(text);
+
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const LoopbackServer::Request sent = server.Requests().front();
+    EXPECT_EQ(sent.Method + sent.Target, "POST/v1/text-to-speech/Voice1");
+    EXPECT_EQ(sent.Headers.at("content-type"), "application/json");
+    EXPECT_EQ(sent.Headers.at("accept"), "audio/mpeg");
+    EXPECT_EQ(sent.Headers.at("xi-api-key"), "test_key");
+    EXPECT_EQ(sent.Body, R"({"text":"abc","model_id":"eleven_monolingual_v1","voice_settings":{"stability":0.33,)"
+                         R"("similarity_boost":0.75,"style":0.4,"use_speaker_boost":true}})");
+    EXPECT_EQ(dataFolder.Read(FileOfAbc), SilentMp3(40));
+    EXPECT_EQ(console.Count("successfully played"), 2);
+    EXPECT_TRUE(voice.audioSource->IsPlaying());
+
+    SpeakAndSettle("*a* 2 * 3");
+    EXPECT_EQ(Json::Parse(server.Requests().back().Body)["text"].AsText(), " 2 * 3");
+}
+
+TEST_F(SpeechTest, NothingButWholeAudioIsCached) {
+    const LoopbackServer::Response failures[] = {{.Status = 500, .Body = SilentMp3(40)},
+                                                 {.Body = R"({"detail": "quota"})"},
+                                                 {.Body = ""},
+                                                 {.Body = SilentMp3(40), .BreaksOff = true},
+                                                 {.Stalls = true}};
+    for (const LoopbackServer::Response& failure : failures) {
+        const LoopbackServer server([&](const auto&) { return failure; });
+        voice.ApiUrl = server.Url();
+        HTTPRequest::TimeoutSeconds = failure.Stalls ? 0.2f : 15;
+        SpeakAndSettle("abc");
+    }
+    EXPECT_EQ(console.errors.size(), std::size(failures));
+    EXPECT_FALSE(dataFolder.Exists(FileOfAbc));
+    EXPECT_FALSE(voice.audioSource->clip);
+    EXPECT_EQ(console.Count("test_key"), 0);
+}
+
+TEST_F(SpeechTest, AShippedRecordingWinsOverTheCache) {
+    Files::Locate(dataFolder.Root(), dataFolder.PathOf("shipped"));
+    dataFolder.Write(FileOfAbc, SilentMp3(40));
+    dataFolder.Write(std::string("shipped/audio/") + FileOfAbc, SilentMp3(80));
+    SpeakAndSettle("abc");
+    ASSERT_TRUE(voice.audioSource->clip);
+    EXPECT_EQ(voice.audioSource->clip->Bytes(), SilentMp3(80));
+}
+
+TEST_F(SpeechTest, TheBuiltInVoiceSaysEvenAnOptionAndIsDueAtAFixedTime) {
+    const char* line = "--version; keep walking, partner.";
+    voice.Speak(line);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(voice.audioSource->clip);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(voice.audioSource->clip);
+    EXPECT_GT(voice.audioSource->clip->Length(), 1);
+    EXPECT_TRUE(std::filesystem::exists(ElevenLabsTTSService::GetFileNameForText(line)));
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,158 @@
+#include <atomic>
+#include <set>
+
+#include "GameTest.h"
+#include "combat/characters/PlayerManager.h"
+#include "companion/banter/BanterService.h"
+#include "companion/banter/UIBanter.h"
+#include "companion/chat/UIAICOChat.h"
+#include "flow/GameProgression.h"
+#include "platform/hosted/Device.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextLabel.h"
+#include "support/LoopbackServer.h"
+
+namespace Game {
+namespace {
+
+using Testing::LoopbackServer;
+
+// An empty desert in which the companion speaks only when the test asks her to.
+class TalkTest : public GameTest {
+protected:
+    TalkTest() {
+        SetWaves(R"([{"Time": 615, "Name": "Event_Banter", "Duration": 1, "Description": "That was all."}])");
+        SetAttribute("UseBanterServiceLLM", "0");
+        StartRun();
+        GameProgression::Instance()->StartRun(); // ends the silence that follows the first run's hint
+    }
+
+    static LoopbackServer::Response Completion(const std::string& text) {
+        return {.Body = R"({"choices": [{"message": {"content": )" + Json(text).Dump() + "}}]}"};
+    }
+    static void Use(const LoopbackServer& server) { Device::Get().settings.ChatUrl = server.Url(); }
+    static std::string UserText(const LoopbackServer::Request& request) {
+        return Json::Parse(request.Body)["messages"][1]["content"].AsText();
+    }
+    static std::string Ticker() { return FindFirst<UIBanter>()->_tickerText->PlainText(); }
+
+    BanterService& banter = Services::Get<BanterService>();
+};
+
+TEST_F(TalkTest, AWrittenLineRunsOnGameTimeAndTheFirstTimerHidesTheTicker) {
+    banter.DisplayBanter(5, "First", /*useLanguageModel=*/false);
+    Play("wait 1\ntap @pause\nwait 10\ntap @continue\nwait 1");
+    EXPECT_EQ(Ticker(), "First");
+    banter.DisplayBanter(5, "Second", /*useLanguageModel=*/false);
+    Wait(2);
+    EXPECT_EQ(Ticker(), "Second");
+    Wait(1.5f);
+    EXPECT_EQ(Ticker(), "");
+}
+
+TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
+    const std::string tag = "<color=red>";
+    const LoopbackServer server([&](const auto&) { return Completion('"' + tag + std::string(200, 'a') + '"'); });
+    Use(server);
+    banter.DisplayBanter(5, "Snakes. ", /*useLanguageModel=*/true);
+    Play(R"(until log "UIBanter ShowBanter")");
+    EXPECT_EQ(Ticker(), tag + std::string(200 - tag.size(), 'a') + "...");
+    EXPECT_NE(UserText(server.Requests().at(0)).find("Snakes. The gunslinger"), std::string::npos);
+
+    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    GameProgression::Instance()->UpgradeStart(2);
+    Play("until log \"OkToDisplayBanter = false\"\nwait 0.2");
+    banter.DisplayBanter(5, "Hush", /*useLanguageModel=*/false);
+    EXPECT_EQ(Ticker(), "");
+}
+
+TEST_F(TalkTest, TheScriptSeesThatThePlayerIsAboutToDie) {
+    PlayerManager::Instance()->CurrentHealth().Set(1);
+    std::set<std::string> lines;
+    for (int i = 0; i < 12; ++i) {
+        banter.DisplayBanter(0.1f, "", /*useLanguageModel=*/true);
+        Wait(1);
+        lines.insert(banter.ResponseText());
+    }
+    EXPECT_TRUE(lines.contains("Don't you dare die on me."));
+}
+
+TEST_F(TalkTest, TheChatPausesRemembersAndGivesTheInputBackAfterAFailure) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        const bool fails = UserText(request).find("says: break") != std::string::npos;
+        return fails ? LoopbackServer::Response{.Status = 500} : Completion("\"Aye\"");
+    });
+    Use(server);
+    Play(R"(press @chat
+            expect state paused == true
+            type "<color=red>one"
+            press @chat-send
+            until text "\"Aye\""
+            expect text "<color=red>one"
+            type "break"
+            press @chat-send
+            until text "No answer came"
+            type "three"
+            press @chat-send
+            until control @chat-send)");
+    const std::string earlier = " I said: <color=red>one Nell Rawlins said: Aye I said: break ";
+    EXPECT_NE(UserText(server.Requests().at(2)).find(earlier + '\n'), std::string::npos);
+    EXPECT_EQ(FindFirst<UIAICOChat>()->ChatHistory, earlier + " I said: three Nell Rawlins said: Aye");
+    Play("press @chat-close\nexpect state paused == false");
+}
+
+TEST_F(TalkTest, ALongChatFollowsItsEndUnlessThePlayerHasScrolledAway) {
+    auto& client = Services::Get<LLMRequestService>();
+    for (int i = 0; i < 30; ++i)
+        client.AddPlayerMessage("Line " + std::to_string(i));
+    Play("press @chat\nwait 0.5");
+    ScrollView& list = *FindFirst<UIAICOChat>()->_chatScroll;
+    ASSERT_TRUE(list.CanScroll());
+    client.AddPlayerMessage(std::string(600, 'w'));
+    Wait(0.5f);
+    EXPECT_NEAR(list.NormalizedPosition(), 0, 0.001);
+
+    list.SetNormalizedPosition(0.5f);
+    client.AddPlayerMessage("More");
+    Wait(0.5f);
+    EXPECT_GT(list.NormalizedPosition(), 0.5f);
+}
+
+TEST_F(TalkTest, AnAnswerThatOutlivesItsSceneOnlyJoinsTheHistoryAndTheNextRunTalks) {
+    std::atomic<bool> mayAnswer = false;
+    const LoopbackServer server([&](const auto&) {
+        mayAnswer.wait(false);
+        return Completion("Late");
+    });
+    Use(server);
+    HTTPRequest::TimeoutSeconds = 600;
+    const Ref<UIBanter> firstTicker = FindFirst<UIBanter>();
+    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    GameProgression::Instance()->OnDefeatPanel_RestartGame();
+    EXPECT_TRUE(RunUntil([&] { return !firstTicker; }));
+    mayAnswer = true;
+    mayAnswer.notify_all();
+    EXPECT_TRUE(RunUntil([] { return !Services::Get<LLMRequestService>().Responses.Value().empty(); }));
+    EXPECT_EQ(console.Count("HandleLLMResponse"), 0);
+
+    StartRun();
+    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Play("until text \"Late\"\nexpect state errors == 0");
+}
+
+TEST_F(TalkTest, AVictoryBringsLastWordsAndAPartingChat) {
+    const LoopbackServer server([](const auto&) { return Completion("\"</color>Done\""); });
+    Use(server);
+    GameProgression::Instance()->OnLevelEnded();
+    Play(R"(until text "</color>Done" 10
+            press @chat-victory
+            press @chat-close
+            until text "RIDE ON" 1
+            press @continue
+            until scene MainMenu)");
+    EXPECT_NE(UserText(server.Requests().at(0)).find(" and the players says : "), std::string::npos);
+}
+
+} // namespace
+} // namespace Game
