@@ -37,14 +37,14 @@ protected:
     }
     static std::string Ticker() { return FindFirst<UIBanter>()->_tickerText->PlainText(); }
 
-    BanterService& banter = Services::Get<BanterService>();
+    static BanterService& Banter() { return Services::Get<BanterService>(); }
 };
 
 TEST_F(TalkTest, AWrittenLineRunsOnGameTimeAndTheFirstTimerHidesTheTicker) {
-    banter.DisplayBanter(5, "First", /*useLanguageModel=*/false);
+    Banter().DisplayBanter(5, "First", /*useLanguageModel=*/false);
     Play("wait 1\ntap @pause\nwait 10\ntap @continue\nwait 1");
     EXPECT_EQ(Ticker(), "First");
-    banter.DisplayBanter(5, "Second", /*useLanguageModel=*/false);
+    Banter().DisplayBanter(5, "Second", /*useLanguageModel=*/false);
     Wait(2);
     EXPECT_EQ(Ticker(), "Second");
     Wait(1.5f);
@@ -55,15 +55,15 @@ TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
     const std::string tag = "<color=red>";
     const LoopbackServer server([&](const auto&) { return Completion('"' + tag + std::string(200, 'a') + '"'); });
     Use(server);
-    banter.DisplayBanter(5, "Snakes. ", /*useLanguageModel=*/true);
+    Banter().DisplayBanter(5, "Snakes. ", /*useLanguageModel=*/true);
     Play(R"(until log "UIBanter ShowBanter")");
     EXPECT_EQ(Ticker(), tag + std::string(200 - tag.size(), 'a') + "...");
     EXPECT_NE(UserText(server.Requests().at(0)).find("Snakes. The gunslinger"), std::string::npos);
 
-    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     GameProgression::Instance()->UpgradeStart(2);
     Play("until log \"OkToDisplayBanter = false\"\nwait 0.2");
-    banter.DisplayBanter(5, "Hush", /*useLanguageModel=*/false);
+    Banter().DisplayBanter(5, "Hush", /*useLanguageModel=*/false);
     EXPECT_EQ(Ticker(), "");
 }
 
@@ -71,9 +71,9 @@ TEST_F(TalkTest, TheScriptSeesThatThePlayerIsAboutToDie) {
     PlayerManager::Instance()->CurrentHealth().Set(1);
     std::set<std::string> lines;
     for (int i = 0; i < 12; ++i) {
-        banter.DisplayBanter(0.1f, "", /*useLanguageModel=*/true);
+        Banter().DisplayBanter(0.1f, "", /*useLanguageModel=*/true);
         Wait(1);
-        lines.insert(banter.ResponseText());
+        lines.insert(Banter().ResponseText());
     }
     EXPECT_TRUE(lines.contains("Don't you dare die on me."));
 }
@@ -128,7 +128,7 @@ TEST_F(TalkTest, AnAnswerThatOutlivesItsSceneOnlyJoinsTheHistoryAndTheNextRunTal
     Use(server);
     HTTPRequest::TimeoutSeconds = 600;
     const Ref<UIBanter> firstTicker = FindFirst<UIBanter>();
-    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     GameProgression::Instance()->OnDefeatPanel_RestartGame();
     EXPECT_TRUE(RunUntil([&] { return !firstTicker; }));
     mayAnswer = true;
@@ -137,7 +137,7 @@ TEST_F(TalkTest, AnAnswerThatOutlivesItsSceneOnlyJoinsTheHistoryAndTheNextRunTal
     EXPECT_EQ(console.Count("HandleLLMResponse"), 0);
 
     StartRun();
-    banter.DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     Play("until text \"Late\"\nexpect state errors == 0");
 }
 
