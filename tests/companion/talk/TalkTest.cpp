@@ -3,6 +3,7 @@
 
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/characters/PlayerService.h"
 #include "companion/banter/BanterService.h"
 #include "companion/banter/UIBanter.h"
 #include "companion/chat/UIAICOChat.h"
@@ -24,8 +25,15 @@ protected:
     TalkTest() {
         SetWaves(R"([{"Time": 615, "Name": "Event_Banter", "Duration": 1, "Description": "That was all."}])");
         SetAttribute("UseBanterServiceLLM", "0");
+        StartQuietRun();
+    }
+
+    // Level-ups would silence her, as does the time from the first touch of the joystick to the first of them.
+    void StartQuietRun() {
+        Play("until scene GameScene");
+        Services::Get<PlayerService>().MaxXp.Set(100000);
         StartRun();
-        GameProgression::Instance()->StartRun(); // ends the silence that follows the first run's hint
+        GameProgression::Instance()->StartRun();
     }
 
     static LoopbackServer::Response Completion(const std::string& text) {
@@ -136,7 +144,7 @@ TEST_F(TalkTest, AnAnswerThatOutlivesItsSceneOnlyJoinsTheHistoryAndTheNextRunTal
     EXPECT_TRUE(RunUntil([] { return !Services::Get<LLMRequestService>().Responses.Value().empty(); }));
     EXPECT_EQ(console.Count("HandleLLMResponse"), 0);
 
-    StartRun();
+    StartQuietRun();
     Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     Play("until text \"Late\"\nexpect state errors == 0");
 }
