@@ -56,6 +56,7 @@ Engine& Session::Launch() {
 
 void Session::RunFrame() {
     Launch().RunFrame(FrameTime);
+    OnFrameEnd.Invoke();
     KeepToRealTime();
 }
 

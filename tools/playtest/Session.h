@@ -62,6 +62,7 @@ public:
     // Ends the process at once, as a flat battery would.
     [[noreturn]] void Kill();
 
+    Event<> OnFrameEnd;
     Event<> OnBeforeKill;
 
 private:

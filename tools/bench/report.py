@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Runs each benchmark in a process of its own and prints the figures beside their goals, as a Markdown table.
+
+It fails only when a benchmark cannot run: a figure depends on the machine, and on what else that is doing.
+"""
+
+import argparse
+import json
+import mmap
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+SMOKE_SETTINGS = {"SETTLING_SECONDS": 1, "CROWD_SECONDS": 1, "STAGE_MINUTES": 1, "WINDOW_SECONDS": 2, "RUNS": 2,
+                  "RUN_SECONDS": 2, "LAUNCHES": 1}
+LAUNCH_PATIENCE = 120  # seconds
+
+
+def run(build, name, **settings):
+    """The counters of one benchmark."""
+    command = [build / "bench", f"--benchmark_filter=^{name}/", "--benchmark_format=json"]
+    result = subprocess.run(command, env=os.environ | settings, stdout=subprocess.PIPE, check=False)
+    if result.returncode != 0:
+        sys.exit(f"{name} could not be measured")
+    return json.loads(result.stdout)["benchmarks"][0]
+
+
+@contextmanager
+def virtual_display():
+    """Gives the display's name, and a function that says whether the middle of its screen shows anything."""
+    with tempfile.TemporaryDirectory() as folder:
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1100x24", "-fbdir", folder, "-noreset", "-nocursor"]
+        with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
+            try:
+                name = ":" + server.stdout.readline().strip()
+                with open(f"{folder}/Xvfb_screen0", "rb") as file:
+                    screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
+                row = 1280 * 4
+                middle = len(screen) - row * 1100 // 2  # the pixels are the end of the file
+                yield name, lambda: any(pixel & 0xFFFFFF for pixel in struct.unpack_from("1280I", screen, middle))
+            finally:
+                server.terminate()
+
+
+def seconds_to_first_frame(build, display, shows_picture):
+    """From starting the real program, as a new installation, until its picture is on the screen."""
+    while shows_picture():
+        time.sleep(0.01)
+    with tempfile.TemporaryDirectory() as data:
+        settings = {"DISPLAY": display, "CINDERVALE_DATA_DIR": data, "SDL_AUDIODRIVER": "dummy"}
+        start = time.monotonic()
+        with subprocess.Popen([build / "cindervale"], env=os.environ | settings, stdout=subprocess.DEVNULL) as game:
+            try:
+                while not shows_picture():
+                    if game.poll() is not None or time.monotonic() - start > LAUNCH_PATIENCE:
+                        sys.exit("The game showed no picture")
+                    time.sleep(0.005)
+                return time.monotonic() - start
+            finally:
+                game.kill()
+
+
+def crowd_rows(build):
+    small, usual, large = (run(build, f"Crowd/{count}") for count in (1000, 2000, 4000))
+    yield ("2,000 enemies: CPU for a second of play, against bare Box2D", "at most 2 x, aiming at 1.25",
+           f"{usual['game_ms'] / usual['box2d_ms']:.2f} x ({usual['game_ms']:.0f} and {usual['box2d_ms']:.0f} ms)")
+    yield ("4,000 enemies against 1,000", "at most 5 x",
+           f"{large['game_ms'] / small['game_ms']:.2f} x ({large['game_ms']:.0f} and {small['game_ms']:.0f} ms;"
+           f" bare Box2D {large['box2d_ms'] / small['box2d_ms']:.2f} x)")
+    arsenal = run(build, "Arsenal")
+    yield ("2,000 enemies, full arsenals, 500 gems: 99th-percentile frame", "under 8 ms",
+           f"{arsenal['p99_ms']:.1f} ms (median {arsenal['median_ms']:.1f})")
+    yield "The same: draw calls", "at most 40", f"{arsenal['draw_calls']:.0f} ({arsenal['quads']:.0f} quads)"
+
+
+def launch_rows(build):
+    with virtual_display() as display:
+        times = [seconds_to_first_frame(build, *display) for _ in range(int(os.getenv("BENCH_LAUNCHES", "5")))]
+    yield ("Launch to the first drawn frame", "under 1 s",
+           f"{statistics.median(times):.2f} s (median; {min(times):.2f} to {max(times):.2f})")
+
+
+def stage_rows(build):
+    stage = run(build, "Stage")
+    yield ("A whole stage: peak memory", "under 250 MB",
+           f"{stage['peak_mb']:.0f} MB ({stage['peak_with_shot_mb']:.0f} after a screenshot)")
+    yield ("The same: 99th-percentile frame, with the bot's thinking", "",
+           f"{stage['p99_ms']:.1f} ms (longest {stage['longest_ms']:.0f}; {stage['largest_crowd']:.0f} enemies at most)")
+    yield "The same: console lines, before folding", "", f"{stage['console_lines']:.0f}"
+    minute = round(stage["busiest_minute"])
+    with virtual_display() as (display, _):
+        window = run(build, "InWindow", DISPLAY=display, BENCH_WINDOW_MINUTE=str(minute))
+    yield (f"Its busiest minute (from {minute}:00) in a 540x960 window, software renderer, uncapped", "60 frames a second",
+           f"{window['fps']:.0f} (slowest second {window['slowest_second_fps']:.0f};"
+           f" 99th-percentile frame {window['p99_ms']:.1f} ms)")
+
+
+def runs_rows(build):
+    runs = run(build, "Runs")
+    yield (f"Peak memory after {runs['iterations']} runs, against after the second", "within 10%",
+           f"{runs['last_mb'] / runs['second_mb'] - 1:+.1%} ({runs['last_mb']:.0f} and {runs['second_mb']:.0f} MB)")
+
+
+GROUPS = {"crowd": crowd_rows, "launch": launch_rows, "stage": stage_rows, "runs": runs_rows}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="the build folder; scripts/bench supplies it")
+    parser.add_argument("--only", nargs="+", choices=GROUPS, default=GROUPS)
+    parser.add_argument("--smoke", action="store_true", help="everything very briefly, to see that it still runs")
+    options = parser.parse_args()
+    if options.smoke:
+        os.environ.update({f"BENCH_{name}": str(value) for name, value in SMOKE_SETTINGS.items()})
+
+    start, load = time.monotonic(), os.getloadavg()[0]
+    print("| figure | goal | measured |\n|---|---|---|")
+    for group in options.only:
+        for row in GROUPS[group](options.build):
+            print("|", " | ".join(row), "|", flush=True)
+    print(f"\n{os.cpu_count()} cores; load average {load:.1f} before and {os.getloadavg()[0]:.1f} after;"
+          f" took {time.monotonic() - start:.0f} s.")
+
+
+if __name__ == "__main__":
+    main()
