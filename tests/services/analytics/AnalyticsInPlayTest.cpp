@@ -43,10 +43,12 @@ const Names FirstPlayThrough{
     "Stage01:Pulse10:PlayerHealth",
     "Stage01:Pulse10:Start",
     "Stage01:FinalBoss:Start",
-    "Stage01:FinalBoss:Complete",
     "TotalEnemyKilled",
     "SurvivalTime",
+    "TotalDamageInflictedToEnemies",
+    "GemsDropped",
     "Stage01:Complete",
+    "Stage01:FinalBoss:Complete",
     "SacredSpire:UnlockedPopup",
     "SacredSpire:UnlockedPopupClosed",
     "Stage02:Unlock:Stage02UnlockedPopup",
@@ -161,6 +163,7 @@ TEST_F(AnalyticsInPlayTest, AFirstPlayThroughReachesAllThreeSinksInOrder) {
     Play(R"(press @tab-spire
             press @buy-health
             press @tab-stages
+            press @next
             wait 1
             press @play
             until scene GameScene

@@ -22,10 +22,12 @@ protected:
         SetWaves(R"([{"Time": 600, "Name": "Monster_Coyote", "ShapeType": "Single", "MinimumCount": 1}])");
     }
 
-    // The gems around the start bring one level; there is no second.
+    // Past the cheap first level, so that no gem interrupts.
     void StartQuietRun() {
         EditDatabase("LevelingData.0.Data", R"([{"XpToCollect": 1000}])");
-        Play("bot 2 still");
+        StartRun();
+        DebugManager::LevelUp();
+        Play("bot 1 still");
     }
 
     void ShowRow() {
