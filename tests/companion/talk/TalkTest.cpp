@@ -7,6 +7,7 @@
 #include "companion/banter/BanterService.h"
 #include "companion/banter/UIBanter.h"
 #include "companion/chat/UIAICOChat.h"
+#include "core/time/TimeService.h"
 #include "flow/GameProgression.h"
 #include "platform/hosted/Device.h"
 #include "platform/scene/Scene.h"
@@ -49,14 +50,15 @@ protected:
 };
 
 TEST_F(TalkTest, AWrittenLineRunsOnGameTimeAndTheFirstTimerHidesTheTicker) {
+    const TimeService& time = Services::Get<TimeService>();
+    const float shownAt = time.Time();
     Banter().DisplayBanter(5, "First", /*useLanguageModel=*/false);
     Play("wait 1\ntap @pause\nwait 10\ntap @continue\nwait 1");
     EXPECT_EQ(Ticker(), "First");
     Banter().DisplayBanter(5, "Second", /*useLanguageModel=*/false);
-    Wait(2);
     EXPECT_EQ(Ticker(), "Second");
-    Wait(1.5f);
-    EXPECT_EQ(Ticker(), "");
+    EXPECT_TRUE(RunUntil([] { return Ticker().empty(); }));
+    EXPECT_NEAR(time.Time() - shownAt, 5, 0.15);
 }
 
 TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
