@@ -69,8 +69,7 @@ void AddActions(Parent panel, DebugManager& debug) {
          {"debug-boss", "Call boss", DebugManager::DoBossEncounter},
          {"debug-kill-boss", "Kill boss", DebugManager::DoKillBoss}},
         {{"debug-overlays", "Overlays", [&debug] { debug.ToggleGameplayAICODebug(); }},
-         {"debug-graph", "Graph", DebugManager::ToggleGraph}},
-        {{"debug-upgrade-info", "Upgrade info", DebugManager::ToggleUpgradeDebug},
+         {"debug-upgrade-info", "Upgrade info", DebugManager::ToggleUpgradeDebug},
          {"debug-areas", "Spawn areas", DebugManager::ToggleDebugSpawnAreas}},
     };
     for (const std::vector<Action>& actions : rows) {

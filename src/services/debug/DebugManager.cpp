@@ -5,7 +5,6 @@
 #include "combat/characters/PlayerMoveController.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
 #include "companion/FSMLogger.h"
-#include "companion/graph/AIManager.h"
 #include "core/time/FPSDisplay.h"
 #include "core/time/TimeService.h"
 #include "data/GameDataManager.h"
@@ -182,10 +181,6 @@ void DebugManager::ToggleGameplayAICODebug() {
     FlipShowDebug<EnemyManager>(EnemyManager::Instance());
     FlipShowDebug<FSMLogger>(FSMLogger::Instance());
     FlipShowDebug(FindFirst<FPSDisplay>());
-}
-
-void DebugManager::ToggleGraph() {
-    Flip(AIManager::Instance()->trackVariables);
 }
 
 void DebugManager::ToggleUpgradeDebug() {

@@ -57,8 +57,6 @@ public:
     static void ToggleDebugSpawnAreas();
     void ToggleGameplayAICODebug();
     static void ToggleUpgradeDebug();
-    // Of the values that the companion tracks.
-    static void ToggleGraph();
 
     // Cheats
     // Four levels up, or as many as it has left.
