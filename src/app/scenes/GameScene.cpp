@@ -1,7 +1,7 @@
 #include "app/AssetCatalog.h"
 #include "app/features/CharactersSetup.h"
-#include "app/features/DebugSetup.h"
 #include "app/features/CompanionSetup.h"
+#include "app/features/DebugSetup.h"
 #include "app/features/EnemiesSetup.h"
 #include "app/features/PickupsSetup.h"
 #include "app/features/RunSetup.h"

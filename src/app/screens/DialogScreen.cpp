@@ -17,11 +17,13 @@ void BuildDialogScreen(SceneObject& scene) {
     auto column = Column(root, {.anchor = Bottom, .y = 160, .width = 1000, .gap = -16});
     dialog.portrait = Icon(Row(column, {.padding = Insets(40, 0), .justify = Align::Start}), {}, 400);
     auto panel = Column(column, Theme::Parchment, {.gap = 12});
-    dialog.characterName = Label(panel, "", {.size = Theme::HeadingText, .color = Theme::Blood, .align = Align::Start, .heavy = true});
+    dialog.characterName =
+        Label(panel, "", {.size = Theme::HeadingText, .color = Theme::Blood, .align = Align::Start, .heavy = true});
     dialog.dialogText = Label(panel, "", {.size = 48, .align = Align::Start}, {.height = 200});
     dialog.dialogText->verticalAlign = Align::Start;
     dialog.tapToNext = Label(panel, "Tap to go on", {.size = Theme::SmallText, .color = Theme::Faded},
-                             {.anchor = BottomRight, .x = -90, .y = 48})->Host();
+                             {.anchor = BottomRight, .x = -90, .y = 48})
+                           ->Host();
 
     // A tap anywhere finishes the line, and the next one goes on.
     dialog.skipButton = TapArea(root, "dialog-skip");

@@ -15,7 +15,8 @@ void UIMainMenuSettings::Awake() {
     Connect(*_musicSlider, AudioMixer::MusicVolume);
     Connect(*_voiceSlider, AudioMixer::VoiceVolume);
     _fpsToggle->OnValueChanged.Subscribe(this, [](bool isOn) { GameTweakManager::Instance()->SetFPS(isOn ? 60 : 30); });
-    _continueButton->OnClick.Subscribe(this, [] { Services::Get<UIStateService>().SetState(MenuStates::Settings, false); });
+    _continueButton->OnClick.Subscribe(this,
+                                       [] { Services::Get<UIStateService>().SetState(MenuStates::Settings, false); });
 }
 
 void UIMainMenuSettings::Connect(Slider& slider, std::string_view bus) {

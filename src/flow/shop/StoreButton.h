@@ -5,7 +5,8 @@
 
 namespace Game {
 
-// Makes the button on its object sell one store product. It asks for the product each time it is shown, until it has it.
+// Makes the button on its object sell one store product. It asks for the product each time it is shown, until it has
+// it.
 class StoreButton : public Component {
 public:
     explicit StoreButton(std::string productId) : _productId(std::move(productId)) {}

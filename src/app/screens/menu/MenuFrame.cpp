@@ -11,11 +11,15 @@ namespace {
 void MenuBackdrop(Parent scene) {
     auto screen = FullScreen(scene, "Backdrop", MenuLayout::BackdropOrder);
     Backdrop(screen, "ui/MenuBackdrop");
-    Box(screen, "embers")->Add<UiParticles>().settings = Files::LoadContent<ParticleSettings>("config/title-embers.json");
+    // Quietens the scenery behind the controls, and leaves the sky bright.
+    Picture(screen, Sprite::Glow(), {.anchor = Anchor{{-1, -0.3f}, {2, 0.9f}}})->color = Theme::Dim.WithAlpha(0.9f);
+    Box(screen, "embers")->Add<UiParticles>().settings =
+        Files::LoadContent<ParticleSettings>("config/title-embers.json");
 }
 
 void TopBar(Parent bars) {
-    auto row = Row(bars, {.anchor = TopEdge, .height = MenuLayout::TopBarHeight, .gap = 40, .padding = Insets(44, 0, 20, 0)});
+    auto row =
+        Row(bars, {.anchor = TopEdge, .height = MenuLayout::TopBarHeight, .gap = 40, .padding = Insets(44, 0, 20, 0)});
     Balances(row);
     Spacer(row);
     Button* settings = IconButton(row, "settings", "ui/IconSettings");
@@ -37,7 +41,7 @@ void TabBar(Parent bars) {
     auto row = Row(bars, {.anchor = BottomEdge, .y = -16, .gap = 14, .padding = Insets(14, 0), .align = Align::End});
     auto& bar = row->Add<UIMainMenuBar>();
     bar.growScaleArray.fill(1.05f);
-    bar.moveUpDistanceArray.fill(22);
+    bar.moveUpDistanceArray.fill(10);
     bar.buttons[UIMainMenuBar::ShopTab] = TabButton(row, "tab-shop", "ui/IconShop", "SHOP");
     bar.buttons[UIMainMenuBar::StagesTab] = TabButton(row, "tab-stages", "ui/IconStages", "STAGES");
     bar.buttons[UIMainMenuBar::SpireTab] = TabButton(row, "tab-spire", "ui/IconSpire", "SPIRE");

@@ -24,7 +24,7 @@ private:
 };
 
 UiParticles& ConfettiCannon(Parent screen, float side, ParticleSettings settings) {
-    auto& cannon = Box(screen, "cannon", {.anchor = Anchor::At(side, 0.3f)})->Add<UiParticles>();
+    auto& cannon = Box(screen, "cannon", {.anchor = Anchor::At(side, 0.45f)})->Add<UiParticles>();
     cannon.settings = std::move(settings);
     if (side > 0.5f)
         cannon.settings.direction = 180 - cannon.settings.direction;

@@ -28,7 +28,8 @@ Image* NotificationDot(Parent corner);
 // Slowly turning rays, to put a prize on.
 void Rays(Parent parent, float size);
 
-// What slides in a stage picker, in the middle of its parent. Gives the row for the pictures, whose parent is what moves.
+// What slides in a stage picker, in the middle of its parent. Gives the row for the pictures, whose parent is what
+// moves.
 SceneObject* StageRow(Parent window);
 // The arrow at one side of a stage picker.
 Button* StageArrow(Parent window, bool isNext);

@@ -49,7 +49,8 @@ UIShopItemController& ShopTile(Parent grid, const ShopOffer& offer, const std::s
     auto amount = Row(card, {.height = 64, .gap = 6});
     if (const char* currency = PurchasesHandler::CurrencyOf(payout))
         Icon(amount, CurrencyIcon(currency), 52);
-    tile._payoutAmountText = Label(amount, UIShopItemController::FormatQuantity(payout.quantity), {.size = 48, .heavy = true});
+    tile._payoutAmountText =
+        Label(amount, UIShopItemController::FormatQuantity(payout.quantity), {.size = 48, .heavy = true});
 
     tile._grayFilter = Picture(card, "ui/PanelDark", {.anchor = Stretch, .margin = 8});
     tile._grayFilter->color.a = 0.35f;
@@ -86,7 +87,8 @@ UIShopItemController& ProductTile(Parent grid, const ShopOffer& offer) {
         tile._multiplier->SetLocalRotation(4);
         tile._multiplier->SetActive(false);
         Label(tile._multiplier, "1st buy", {.size = 28, .wrap = false});
-        tile._doublePayoutAmountText = Label(tile._multiplier, "", {.size = 32, .color = Theme::Gold, .heavy = true, .wrap = false});
+        tile._doublePayoutAmountText =
+            Label(tile._multiplier, "", {.size = 32, .color = Theme::Gold, .heavy = true, .wrap = false});
     }
     return tile;
 }

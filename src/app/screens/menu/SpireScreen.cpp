@@ -65,8 +65,13 @@ void UpgradeButton(UISpireContainer& track, const char* name) {
     constexpr Theme::Surface Face{"ui/ButtonPrimary", {12, 0, 12, 14}, false};
     track.upgradeButtonParent = Box(track.spireItems.front(), "upgrade", {.anchor = Stretch});
     auto face = Column(track.upgradeButtonParent, Face,
-                       {.anchor = Right, .x = -14, .width = 168, .height = Theme::ThumbSize, .gap = -6,
-                        .align = Align::Middle, .justify = Align::Middle});
+                       {.anchor = Right,
+                        .x = -14,
+                        .width = 168,
+                        .height = Theme::ThumbSize,
+                        .gap = -6,
+                        .align = Align::Middle,
+                        .justify = Align::Middle});
     Icon(face, "ui/Coin", 46);
     track.priceText = Label(face, "", {.size = 42, .heavy = true, .wrap = false});
     track.upgradeButton = MakeButton(face, name);

@@ -51,7 +51,7 @@ void Carousel(Parent page, UIMainMenu& menu) {
     Label(menu._bestTimeArea, "BEST TIME", {.size = Theme::SmallText, .color = Theme::Bone});
     menu._surviveTimeText = Heading(menu._bestTimeArea, "");
     menu._lockedTextArea = Row(window, Theme::Dark, plaque);
-    Label(menu._lockedTextArea, "Win the stage before to ride here", {.size = 38});
+    Label(menu._lockedTextArea, "Win the previous stage to unlock", {.size = 38});
 }
 
 MicroAchievementController& GoalCard(Parent row, std::string name) {

@@ -1,0 +1,174 @@
+#include "GameTest.h"
+#include "app/screens/menu/MenuScreens.h"
+#include "core/currency/CurrencyService.h"
+#include "core/save/SaveService.h"
+#include "flow/dialogue/DialogService.h"
+#include "flow/menu/UIMainMenu.h"
+#include "flow/meta/MicroAchievementsService.h"
+#include "flow/meta/SpireManager.h"
+#include "flow/meta/Unlocks.h"
+#include "flow/shop/UIShopItemController.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiInspector.h"
+
+namespace Game {
+
+class MenuTest : public GameTest {
+protected:
+    // After StartRun.
+    void LeaveForMenu() {
+        Play(R"(press @pause
+                press @leave
+                until scene MainMenu)");
+    }
+    void OpenMenu() {
+        StartRun();
+        LeaveForMenu();
+    }
+
+    static PlayerSaveContainer& Save() { return Services::Get<SaveService>().Record(); }
+    static void Give(const char* currency, float amount) {
+        Services::Get<CurrencyService>().AddCurrencyAmount(currency, amount, false);
+    }
+    static bool CanTap(std::string_view name) {
+        const auto control = UiInspector::FindByName(name);
+        return control && control->CanBeTapped();
+    }
+};
+
+TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
+    StartRun();
+    Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
+    Save().SpireUpgrades.Add({"Health", 2.9f});
+    Save().SpireUpgrades.Add({"Heal", 999});
+    LeaveForMenu();
+    SpireManager& spire = *SpireManager::Instance();
+    const SpireDataInstance& health = spire.spireData.health;
+    EXPECT_EQ(health.currentLevel, 2);
+    EXPECT_EQ(health.accumValue, health.values[1] + health.values[2]);
+
+    Give(CurrencyIds::SoftCurrency, health.prices[3] - 0.5f);
+    EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, 3));
+    EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, 1)) << "at the price of a lower level";
+    EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Heal, 1000));
+    Give(CurrencyIds::SoftCurrency, 0.5f);
+    Play(R"(tap @tab-spire
+            press @buy-health
+            expect state soft == 0
+            expect text "MAX")");
+    EXPECT_EQ(health.currentLevel, 3);
+    EXPECT_FALSE(CanTap("buy-heal"));
+
+    // The ladder keeps its button in view all the way up.
+    Give(CurrencyIds::SoftCurrency, 1e6f);
+    for (int level = 4; level < std::ssize(health.values); ++level)
+        Play("wait 0.5\ntap @buy-health");
+    EXPECT_FALSE(health.HasMoreLevelToPurchase());
+    EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, health.currentLevel + 1));
+}
+
+TEST_F(MenuTest, AGoalIsReachedAtItsExactTimeAndPaysOnce) {
+    OpenMenu();
+    auto& goals = Services::Get<MicroAchievementsService>();
+    MicroAchievement goal{.Id = "test", .Icon = "", .requiredAmount = 300, .RewardAmount = 7};
+    goals.UpdateLongestSurvivalTime(LevelIds::Level1, 299.9f);
+    EXPECT_FALSE(goals.CheckAchievementLock(goal));
+    goals.UpdateLongestSurvivalTime(LevelIds::Level1, 300);
+    goals.UpdateLongestSurvivalTime(LevelIds::Level1, 10);
+    EXPECT_TRUE(goals.CheckAchievementLock(goal));
+
+    goals.ClaimAchievementReward(goal);
+    goals.ClaimAchievementReward(goal);
+    Play("expect state soft == 7");
+    goal.SourceType = MicroAchievementSourceType::Companion;
+    EXPECT_FALSE(goals.CheckAchievementLock(goal));
+}
+
+TEST_F(MenuTest, AStoredStageBeyondTheSetupIsClampedAndALockedOneCannotBePlayed) {
+    StartRun();
+    Preferences::Get().SetInt(UIMainMenu::LastSelectedKey, 17);
+    LeaveForMenu();
+    Play(R"(expect text "level_003"
+            expect state errors == 0)");
+    EXPECT_FALSE(CanTap("play"));
+    EXPECT_FALSE(CanTap("next"));
+    EXPECT_FALSE(CanTap("tab-spire"));
+
+    // Neither a thumb that rolls nor a slider of the settings turns the page.
+    Play(R"(drag 0.5 0.45 0.55 0.45
+            tap @settings
+            drag 0.5 0.45 0.8 0.45
+            press @continue
+            expect text "level_003")");
+}
+
+TEST_F(MenuTest, ShopTilesFollowTheBalanceUntilTheyAreSoldOut) {
+    OpenMenu();
+    Play("tap @tab-shop\npress @buy-strongbox");
+    EXPECT_FALSE(CanTap("buy-coin-stack"));
+    Give(CurrencyIds::HardCurrency, 19.9f);
+    EXPECT_FALSE(CanTap("buy-coin-stack"));
+    Give(CurrencyIds::HardCurrency, 1000);
+    EXPECT_TRUE(CanTap("buy-coin-stack"));
+    EXPECT_FALSE(CanTap("buy-strongbox"));
+
+    EXPECT_EQ(UIShopItemController::FormatQuantity(999), "999");
+    EXPECT_EQ(UIShopItemController::FormatQuantity(1234567), "1 234 567");
+}
+
+TEST_F(MenuTest, ATileTappedWithoutAnAdDoesNotCollectOnALaterOne) {
+    OpenMenu();
+    Play(R"(tap @tab-shop
+            network off
+            press @buy-ad-coins
+            wait 0.5
+            tap @buy-ad-nuggets
+            network on
+            wait 20
+            tap @buy-ad-coins
+            wait 7
+            expect state soft == 25
+            expect state hard == 150)");
+}
+
+TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStages) {
+    OpenMenu();
+    Play("tap @tab-shop");
+    FindAll<UIShopItemController>().front()->Host().GetInParents<Canvas>()->SetEnabled(false);
+    Unlocks::UnlockStage(LevelIds::Level2);
+    Instantiate("levels", nullptr, BuildLevelsScreen);
+    Play(R"(until text "New Stage" 1
+            press @continue
+            wait 1)");
+    EXPECT_FALSE(CanTap("next"));
+    Play(R"(tap @previous
+            wait 2
+            tap @next
+            tap @hunt
+            until scene GameScene
+            expect state stage == 1)");
+}
+
+TEST_F(MenuTest, ADialoguePausesTheRunAndGoesOnTapByTap) {
+    StartRun();
+    const DialogCharacterAsset nell{"Nell", "heroes/NellRawlinsPortrait"}, clara{"Clara", "heroes/ClaraPortrait"};
+    const DialogSceneAsset scene{{{nell, "Hear that? The bell is ringing, and nobody is pulling the rope."}, {clara, "Olé."}}};
+    int endings = 0;
+    Services::Get<DialogService>().PlayScene(std::make_shared<DialogSceneAsset>(scene), [&endings] { ++endings; });
+    Play(R"(wait 0.5
+            expect state paused == true
+            expect gone "Tap to go on"
+            tap @dialog-skip
+            expect text "pulling the rope."
+            tap @dialog-next
+            until text "Tap to go on" 1
+            expect text "Olé.")");
+    EXPECT_EQ(endings, 0);
+    Play(R"(tap @dialog-next
+            expect state paused == false
+            expect control @pause)");
+    EXPECT_EQ(endings, 1);
+}
+
+} // namespace Game
