@@ -99,7 +99,7 @@ UISpireContainer& TrackColumn(Parent tracks, int index, int levelCount) {
 } // namespace
 
 void BuildSpireScreen(SceneObject& scene) {
-    auto page = MenuPage(scene, "Spire", 0.2f, 18);
+    auto page = MenuPage(scene, "Spire", 0.4f, 18);
     auto& spire = page->Add<UISpire>();
     SpireHeader(page, spire);
 
