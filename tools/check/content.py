@@ -10,7 +10,7 @@ ROOT = Path(__file__).resolve().parents[2]
 
 # Sprites that the code names after an enum's members: the group, the enum and the members that need none.
 ENUM_SPRITES = [
-    ("enemies", "EnemyType", []),
+    ("enemies", "EnemyType", ["None"]),
     ("icons", "WeaponType", []),
     ("effects", "VFXType", []),
     ("pickups", "CollectibleType", ["None", "TEMPTYPE"]),
@@ -19,7 +19,7 @@ ENUM_SPRITES = [
 
 def available(baked):
     sprites = json.loads((baked / "art/atlas.json").read_text())["sprites"]
-    sounds = [path.relative_to(baked / "audio").with_suffix("").as_posix() for path in baked.glob("audio/*/*.ogg")]
+    sounds = [line.split()[0] for line in (baked / "audio/catalog.txt").read_text().splitlines() if line]
     files = [path.relative_to(ROOT / "content").as_posix() for path in (ROOT / "content").rglob("*")]
     return {*sprites, *sounds, *files}
 
