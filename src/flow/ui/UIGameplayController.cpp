@@ -25,7 +25,10 @@ namespace Game {
 
 void UIGameplayController::Awake() {
     UIManager::Instance()->gameplayUI = this;
-    Services::Get<TimeService>().LevelTimeInt.Subscribe(this, &UIGameplayController::OnTimeChanged);
+    Observable<int>& levelTime = Services::Get<TimeService>().LevelTimeInt;
+    levelTime.Subscribe(this, &UIGameplayController::OnTimeChanged);
+    // The level's length is not known before its data is loaded, and the clock first ticks a second into play.
+    GameEvents::OnGameStart.Subscribe(this, [this, &levelTime] { OnTimeChanged(levelTime.Value()); });
     GameEvents::OnGameEventStart.Register<&UIGameplayController::OnGameEventStart>(this);
     GameEvents::OnGameEventEnd.Register<&UIGameplayController::OnGameEventEnd>(this);
     _pauseButton->OnClick.Subscribe(this, &UIGameplayController::OnPause);
@@ -38,7 +41,8 @@ void UIGameplayController::Start() {
     characters.OnCharacterAdded.Subscribe(this, &UIGameplayController::AddHealthBar);
     characters.OnCharacterRemoved.Subscribe(this, &UIGameplayController::RemoveHealthBar);
 
-    Services::Get<GameRunCurrencyService>().GameRunCurrencyCache.Subscribe(this, &UIGameplayController::OnCurrencyAdded);
+    Services::Get<GameRunCurrencyService>().GameRunCurrencyCache.Subscribe(this,
+                                                                           &UIGameplayController::OnCurrencyAdded);
     if (PlayerManager* player = PlayerManager::Instance())
         player->EnemiesKilledTotal().Subscribe(this, &UIGameplayController::UpdateKillCount);
 }

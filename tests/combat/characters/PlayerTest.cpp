@@ -106,6 +106,7 @@ TEST_F(PlayerTest, AGainRaisesOneLevelAndPausesUntilTheCardsAreUp) {
 }
 
 TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
+    SetAttribute("ReviveTimeTrigger", "0");
     Start();
     player->TakeDamage(115);
     player->TakeDamage(10);
@@ -116,6 +117,7 @@ TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
     EXPECT_EQ(Audio().PlayCount("sfx/MaleDeath"), 1);
     EXPECT_TRUE(player->_deathObject->IsActive());
 
+    ASSERT_TRUE(RunUntil([] { return IsUp(RunStates::Revive); }));
     Wait(0.1f);
     EXPECT_EQ(Audio().CurrentMusic(), "music/Silence");
     Services::Get<UIStateService>().SetState(RunStates::Pause, true);
