@@ -41,8 +41,9 @@ void PlayerMoveController::OnDisable() {
 void PlayerMoveController::FixedUpdate() {
     const float seconds = Clock::FixedDeltaTime * Services::Get<TimeService>().TimeFactor();
     _thrown = SqrLength(_thrown) > ReleasedSqrLength ? _thrown * std::exp(-ThrowDrag * seconds) : Vec2{};
+    // He lies where he fell, however fast he ran and whoever walks into him.
     if (_player->PlayerIsDeath())
-        return;
+        return _playerRigidbody->SetVelocity(_thrown);
     SetCharacterDirection();
     _playerRigidbody->SetVelocity(_movement * PlayerSpeed() + _thrown);
 }

@@ -108,6 +108,8 @@ TEST_F(PlayerTest, AGainRaisesOneLevelAndPausesUntilTheCardsAreUp) {
 TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
     SetAttribute("ReviveTimeTrigger", "0");
     Start();
+    Play("stick 1 0\nwait 0.1");
+    const Vec2 fell = player->Transform().Position2D();
     player->TakeDamage(115);
     player->TakeDamage(10);
     player->AddXp(2);
@@ -119,6 +121,7 @@ TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
 
     ASSERT_TRUE(RunUntil([] { return IsUp(RunStates::Revive); }));
     Wait(0.1f);
+    EXPECT_LT(Distance(player->Transform().Position2D(), fell), 0.5f);
     EXPECT_EQ(Audio().CurrentMusic(), "music/Silence");
     Services::Get<UIStateService>().SetState(RunStates::Pause, true);
     Wait(0.1f);
