@@ -5,6 +5,7 @@
 #include "combat/upgrades/ChestItemController.h"
 #include "combat/upgrades/UIChestController.h"
 #include "combat/upgrades/UIChestRewardItemController.h"
+#include "core/audio/PlaySoundOnTap.h"
 #include "flow/ui/RunStates.h"
 #include "flow/ui/UIManager.h"
 #include "platform/animation/Animator.h"
@@ -117,6 +118,7 @@ void BuildChestScreen(SceneObject& root) {
 
     Button* skip = TapArea(screen, "chest-skip");
     skip->OnClick.Subscribe(&ui, &UIChestController::OnClickSkip);
+    skip->Host().Add<PlaySoundOnTap>("sfx/Button");
     ui._skipPanel = skip->Host();
     ui._fanfare->skipHint = Label(skip, words.skip, {}, {.anchor = Center, .y = ButtonY})->Host();
     Throb(ui._fanfare->skipHint, 1.06f, 0.6f);

@@ -162,7 +162,8 @@ void BuildLevelUpScreen(SceneObject& root) {
     Box(page, "room", {.grow = 3});
 
     popup._uiUpgradePopupTutorial = AddTutorial(screen, popup, words);
-    ShowWhile(screen, RunStates::LevelUp);
+    popup._uiUpgradePopupState = RunStates::LevelUp;
+    ShowWhile(screen, popup._uiUpgradePopupState);
 }
 
 } // namespace Game

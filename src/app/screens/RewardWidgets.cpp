@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/ui/PopIn.h"
 #include "platform/storage/Files.h"
 #include "platform/tween/Tweens.h"
 
@@ -9,21 +10,6 @@ namespace Game {
 namespace {
 
 constexpr int MostStars = 6;
-
-class PopOnEnable final : public Component {
-public:
-    PopOnEnable(float fromScale, float seconds) : _fromScale(fromScale), _seconds(seconds) {}
-
-    void OnEnable() override {
-        _pop.Kill();
-        Host().SetLocalScale(_fromScale);
-        _pop = Tweens::Scale(Host(), 1, _seconds).SetEase(Ease::OutBack);
-    }
-
-private:
-    float _fromScale, _seconds;
-    Tween _pop;
-};
 
 } // namespace
 
@@ -68,7 +54,7 @@ void Turn(Parent object, float secondsForOneTurn) {
 }
 
 void PopWhenShown(Parent object, float fromScale, float seconds) {
-    object->Add<PopOnEnable>(fromScale, seconds);
+    object->Add<PopIn>(fromScale, seconds);
 }
 
 } // namespace Game

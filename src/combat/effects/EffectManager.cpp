@@ -7,6 +7,7 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyEvents.h"
 #include "flow/GameManager.h"
+#include "platform/audio/AudioService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -75,6 +76,7 @@ void EffectManager::PlayHit(Vec3 position) {
 
 void EffectManager::PlayCriticalHit(Vec3 position) {
     PlayImpact(_criticalHits, position);
+    Engine::Get<AudioService>().Play("sfx/CriticalHit");
 }
 
 void EffectManager::PlayImpact(CachedPool& pool, Vec3 position) {
@@ -126,9 +128,13 @@ void EffectManager::Show(SceneObject& effect, Vec3 position, Vec3 scale) const {
 // Children keep their own colours.
 void EffectManager::ApplyColorToEffect(SceneObject& effect, Color color) {
     if (auto* particles = effect.Get<ParticleSystem>())
-        particles->settings.startColor = color;
+        ApplyColorToParticleSystem(*particles, color);
     if (auto* sprite = effect.Get<SpriteRenderer>())
         sprite->color = color;
+}
+
+void EffectManager::ApplyColorToParticleSystem(ParticleSystem& particles, Color color) {
+    particles.settings.startColor = color;
 }
 
 void EffectManager::EmitBloodSplatter(Vec3 position, float) {
@@ -150,7 +156,7 @@ void EffectManager::Splatter(ParticleSystem* blood, Vec3 position, float rotatio
     emitter.SetActive(true);
     emitter.SetPosition2D(ToVec2(position));
     emitter.SetRotation(rotation);
-    blood->settings.startColor = BloodColor;
+    ApplyColorToParticleSystem(*blood, BloodColor);
     blood->Play();
 }
 

@@ -47,6 +47,7 @@ public:
                                    bool destroy = false, float destroyAfterSeconds = 0,
                                    const std::function<void()>& onFinish = {});
     static void ApplyColorToEffect(SceneObject& effect, Color color);
+    static void ApplyColorToParticleSystem(ParticleSystem& particles, Color color);
 
     // Rotations are degrees. A kill's splatter goes all round, whatever the rotation.
     void EmitBloodSplatter(Vec3 position, float rotation = 0);

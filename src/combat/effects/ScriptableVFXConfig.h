@@ -9,6 +9,11 @@
 
 namespace Game {
 
+struct VFXData {
+    VFXType Type{};
+    AssetReference<Template> VFXRef;
+};
+
 // The effects' configuration: the numbers come from content/config/vfx.json, the templates from the scene's builder.
 struct ScriptableVFXConfig {
     std::map<VFXType, AssetReference<Template>> VFXAssets;

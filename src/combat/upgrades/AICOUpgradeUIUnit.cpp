@@ -16,6 +16,9 @@ constexpr float UnselectedAlpha = 0.7f;
 } // namespace
 
 void AICOUpgradeUIUnit::Show(ICharacter& character, int order) {
+    // The companion moves up to the first tab while the player is down.
+    if (Character.Get() != &character)
+        DeactivateAllImages();
     Character = character.AsRef();
     Order = order;
     Portrait->sprite = character.GameCharacterData()->spriteForDialogs;
@@ -31,8 +34,15 @@ void AICOUpgradeUIUnit::Selected(bool isSelected) {
 }
 
 void AICOUpgradeUIUnit::AddIcons() {
-    for (const WeaponType kind : Character->WeaponsHandler()->GetEquippedWeapons())
-        AddNewIcon(kind);
+    for (const WeaponType kind : Character->WeaponsHandler()->GetEquippedWeapons()) {
+        try {
+            AddNewIcon(kind);
+        } catch (const std::exception& error) {
+            Console::Log(fmt::format(" --------------------- weaponType {} AddNewIcon Exception {} ----------------",
+                                     EnumName(kind), error.what()));
+            throw;
+        }
+    }
 }
 
 void AICOUpgradeUIUnit::AddNewIcon(WeaponType weaponType) {
@@ -46,7 +56,15 @@ void AICOUpgradeUIUnit::AddNewIcon(WeaponType weaponType) {
     if (slots.size() < images.size())
         slots.try_emplace(weaponType, static_cast<int>(slots.size()));
     if (const auto slot = slots.find(weaponType); slot != slots.end())
-        images[slot->second]->sprite = manager.Config().GetSprite(data->levels[level - 1].sprite);
+        images.at(slot->second)->sprite = manager.Config().GetSprite(data->levels[level - 1].sprite);
+}
+
+void AICOUpgradeUIUnit::DeactivateAllImages() {
+    for (const auto* images : {&WeaponImages, &PassiveImages})
+        for (Image* image : *images)
+            image->sprite = {};
+    _weaponSlotMapping.clear();
+    _passiveSlotMapping.clear();
 }
 
 void AICOUpgradeUIUnit::DisplayDictionaries() const {

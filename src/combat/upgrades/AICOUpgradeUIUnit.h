@@ -36,6 +36,8 @@ public:
     void Selected(bool isSelected);
     void AddIcons();
     void AddNewIcon(WeaponType weaponType);
+    // Empties every slot.
+    void DeactivateAllImages();
     void DisplayDictionaries() const;
 
 private:

@@ -12,7 +12,6 @@ CharacterUpgradeManager::CharacterUpgradeManager(ICharacter& character, Cards co
     : _character(character.AsRef()), _upgradeContainers(std::move(containers)),
       _upgrades(Services::Get<UpgradeService>().GetRandomUniqueWeaponTypes(ChoiceCount, *character.WeaponsHandler())) {
     InitializeUpgradeContainers();
-    PreSelect();
 }
 
 void CharacterUpgradeManager::InitializeUpgradeContainers() {
@@ -25,11 +24,13 @@ void CharacterUpgradeManager::InitializeUpgradeContainers() {
             card.ShowWeaponData(*weapon->Data, weapon->CurrentLevel + 1, _upgrades[i], onSelect, handler);
         card.UpdateSelected(false);
     }
+    PreSelect();
 }
 
 void CharacterUpgradeManager::PreSelect() {
-    _upgradeContainers.front()->UpdateSelected(true);
-    _weaponType = _upgrades.front();
+    const int index = std::exchange(_firstTime, false) ? 0 : Random::Range(0, ChoiceCount);
+    _upgradeContainers.at(index)->UpdateSelected(true);
+    _weaponType = _upgrades[index % _upgrades.size()];
 }
 
 void CharacterUpgradeManager::OnSelectUpgrade(Game::WeaponType weaponType, int indexChosen) {

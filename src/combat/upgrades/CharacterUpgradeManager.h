@@ -24,17 +24,18 @@ public:
     Game::WeaponType WeaponType() const { return _weaponType; }
     ICharacter& Character() const { return *_character; }
 
+    void InitializeUpgradeContainers();
+    // The first card on the first call, and any of them on a later one.
+    void PreSelect();
     void OnSelectUpgrade(Game::WeaponType weaponType, int indexChosen);
     void ConfirmSelection();
 
 private:
-    void InitializeUpgradeContainers();
-    void PreSelect();
-
     Ref<ICharacter> _character;
     Cards _upgradeContainers;
     std::vector<Game::WeaponType> _upgrades;
     Game::WeaponType _weaponType = Game::WeaponType::Knockback;
+    bool _firstTime = true;
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 
 #include "combat/upgrades/CharacterUpgradeManager.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/UIState.h"
 
 namespace Platform {
 class Button;
@@ -36,6 +37,7 @@ public:
     Ref<Button> _confirmButton;
     Ref<Image> _background;
     Ref<CanvasGroup> _title;
+    UIState _uiUpgradePopupState{};                      // shows this screen
     Ref<UIUpgradePopupTutorial> _uiUpgradePopupTutorial; // null once it has been played
 
     float TimeToMoveIn = 0.2f, TimeBetweenAnimations = 0.12f; // engine seconds
@@ -63,6 +65,11 @@ private:
     int _aliveCharsCount = 0;
     float _backgroundOriginalAlpha = 1;
     Sequence _opening;
+};
+
+// The offered weapons put into words, for a language model.
+struct WeaponsPromptData {
+    std::string weaponsPrompt;
 };
 
 // A variant that registers as the level-up screen and never offers anything.

@@ -9,6 +9,7 @@
 #include "combat/weapons/WeaponsHandler.h"
 #include "core/OrrowinLogger.h"
 #include "platform/audio/AudioService.h"
+#include "platform/ui/UIStateService.h"
 
 namespace Game {
 namespace {
@@ -117,6 +118,13 @@ void UpgradeService::Initialize(UIUpgradePopup& uiUpgradePopup) {
 void UpgradeService::RequestUpgrade() {
     if (_uiUpgradePopup)
         _uiUpgradePopup->ShowSpeakingChar(nullptr);
+}
+
+void UpgradeService::RequestAICOUpgrade() {
+    if (!_uiAICOUpgradePopup || !_upgradeAICOPreRequested)
+        return;
+    _uiAICOUpgradePopup->ShowSpeakingChar(nullptr);
+    Services::Get<UIStateService>().SetState(_uiAICOUpgradePopup->_uiUpgradePopupState, true);
 }
 
 } // namespace Game

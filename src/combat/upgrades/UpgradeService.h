@@ -45,6 +45,8 @@ public:
     // The level-up screen announces itself.
     void Initialize(UIUpgradePopup& uiUpgradePopup);
     void RequestUpgrade();
+    // Opens the companion's own screen, if there is one and it was asked for beforehand.
+    void RequestAICOUpgrade();
 
     // T's first value for an empty table.
     template <class T>
@@ -58,7 +60,8 @@ public:
     }
 
 private:
-    Ref<UIUpgradePopup> _uiUpgradePopup;
+    Ref<UIUpgradePopup> _uiUpgradePopup, _uiAICOUpgradePopup;
+    bool _upgradeAICOPreRequested = false;
     WeaponType _lastCoinOrBurger = WeaponType::FloorBurger; // carries over from run to run
 };
 

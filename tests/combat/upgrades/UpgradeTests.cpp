@@ -1,3 +1,4 @@
+#include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerService.h"
 #include "combat/pickups/PickupTest.h"
 #include "combat/upgrades/UpgradeService.h"
@@ -15,9 +16,9 @@ protected:
     static WeaponsHandler& Arms() { return *Player().WeaponsHandler(); }
     static int LevelOf(WeaponType kind) { return Arms().FindWeapon(kind)->CurrentLevel; }
 
-    static int LevelsHeld() {
+    static int LevelsHeld(const WeaponsHandler& arms = Arms()) {
         int levels = 0;
-        for (const auto& [kind, weapon] : Arms().Weapons)
+        for (const auto& [kind, weapon] : arms.Weapons)
             levels += weapon->CurrentLevel;
         return levels;
     }
@@ -88,6 +89,26 @@ TEST_F(UpgradeTest, TheTutorialLocksTheScreenUntilItIsTappedThrough) {
     EXPECT_FALSE(Playtest::CanTap("@tutorial"));
     Play("tap @character-0\ntap @card-2\ntap @confirm");
     EXPECT_EQ(LevelsHeld(), before + 2);
+    EXPECT_EQ(State("errors").Dump(), "0");
+}
+
+TEST_F(UpgradeTest, TheTabsTakeTurnsAndOnlyTheSelectedCharacterGains) {
+    SetAttribute("SkipUpgradeTutorial", "true");
+    StartOnBareGround();
+    ICharacter& companion = *Services::Get<CharacterService>().Characters[1];
+    const auto gainsOf = [&](std::string_view taps) {
+        const int his = LevelsHeld(), hers = LevelsHeld(*companion.WeaponsHandler());
+        LevelUp();
+        Play(taps);
+        return std::pair(LevelsHeld() - his, LevelsHeld(*companion.WeaponsHandler()) - hers);
+    };
+    EXPECT_EQ(gainsOf("tap @confirm"), std::pair(1, 0));
+    EXPECT_EQ(gainsOf("tap @confirm"), std::pair(0, 1));
+    EXPECT_EQ(gainsOf("tap @character-1\ntap @card-1\ntap @confirm"), std::pair(0, 1));
+
+    // It would be her turn.
+    companion.TakeDamage(companion.MaxHealth().Value());
+    EXPECT_EQ(gainsOf("tap @confirm"), std::pair(1, 0));
     EXPECT_EQ(State("errors").Dump(), "0");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameTest.h"
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/pickups/PickupTest.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponManager.h"
 #include "combat/weapons/WeaponsHandler.h"
@@ -16,13 +16,12 @@
 namespace Game {
 
 // A run in the real game scene with no waves and nobody armed, and with dummies to shoot at.
-class ArsenalTest : public GameTest {
+class ArsenalTest : public PickupTest {
 protected:
     static constexpr int DummyHealth = 100000;
 
     void SetUp() override {
-        SetWaves(R"([{"Time": 900, "Name": "Monster_Coyote", "ShapeType": "Single", "MinimumCount": 1}])");
-        StartRun();
+        StartOnBareGround();
         for (ICharacter* character : Services::Get<CharacterService>().Characters)
             for (const auto& [type, weapon] : character->WeaponsHandler()->Weapons) {
                 weapon->StopAttack();
@@ -31,9 +30,13 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(State("errors").Dump(), std::to_string(expectedErrors)); }
 
-    static PlayerManager& Player() { return *PlayerManager::Instance(); }
     static WeaponsHandler& Handler() { return *Player().WeaponsHandler(); }
     static Weapon& Held(WeaponType type) { return *Handler().Weapons.at(type); }
+
+    // The run's own row, for a test to put its numbers in before the level is taken.
+    static WeaponLevelData& Row(WeaponType type, int level = 1) {
+        return const_cast<WeaponLevelData&>(Held(type).Data->levels.at(level - 1));
+    }
 
     static Weapon& Take(WeaponType type, int levels = 1) {
         for (int i = 0; i < levels; ++i)

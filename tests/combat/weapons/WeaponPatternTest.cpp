@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/templates/WeaponTemplates.h"
 #include "combat/weapons/ArsenalTest.h"
 #include "combat/weapons/TargetingStrategies.h"
@@ -12,30 +14,55 @@ namespace {
 
 using enum WeaponType;
 
-// Where dummies stand around the player, and which of them the first level reaches within the time.
+// Where dummies stand around the player, and which of them a weapon with those numbers reaches within the time.
 struct Pattern {
     WeaponType type;
+    WeaponLevelData row;
     float seconds;
     std::vector<Vec2> hit, spared;
 };
 
 const Pattern Patterns[] = {
-    {PeaceMakers, 0.8f, {{4, 0}, {0, -5}}, {{7, 0}, {-7, 0}}},
-    {GatlingGun, 0.7f, {{4, 0}, {7, 0}}, {{-5, 0}}},
-    {FlameTorch, 1.3f, {{3, 0}, {5.5f, 0}}, {{8, 0}, {0, 4}}},
-    {CometWhiskey, 1.2f, {{4, 0}, {-4, 0}, {0, 6}, {0, -9}}, {}},
-    {AngelsArrow, 2.2f, {{4, 0}, {8, 0}, {-6, 0}}, {}},
-    {TetheredTomahawk, 2, {{4, 0}, {7, 0}, {-5, 0}}, {{0, 6}}},
-    {MaelstromCleaver, 3.5f, {{4, 0}, {0, -7}, {-9, 0}}, {{0, 14}}},
-    {SacredBoomStick, 1.5f, {{6, 0}, {6, 1.6f}}, {{0, 8}, {6, -4}}},
-    {HellfireRing, 1.5f, {{4.5f, 0}, {-4.5f, 0}, {0, 4.5f}}, {{0, -9}}},
-    {DivinesWrath, 0.2f, {{0, 11}}, {{0, 19}}},
-    {Knockback, 1, {{3, 0}, {0, -4}}, {{7, 0}}},
-    {BlessedSpurs, 1.5f, {{2.8f, 0}, {0, -2.8f}}, {{-6, 0}}},
-    {TemporalGrips, 1, {{3.4f, 0}, {0, -3.4f}}, {{-6, 0}}},
-    {BullWhip, 1, {{2, 0}, {5, 0.5f}}, {{-4, 0}, {0, 4}}},
-    {HolyWard, 1, {{2, 0}, {0, -2}}, {{-4, 0}}},
-    {OutlawsAura, 1, {{2, 0}, {-4, 0}}, {{0, 7}}},
+    {PeaceMakers,
+     {.speed = 8, .amount = 2, .pierce = 1, .projectileInterval = 0.12f},
+     0.8f,
+     {{4, 0}, {0, -5}},
+     {{7, 0}, {-7, 0}}},
+    {GatlingGun,
+     {.speed = 11, .amount = 9, .pierce = 3, .projectileInterval = 0.05f},
+     0.7f,
+     {{4, 0}, {7, 0}},
+     {{-5, 0}}},
+    {FlameTorch, {.speed = 4.5f, .amount = 1, .pierce = 2}, 1.3f, {{3, 0}, {5.5f, 0}}, {{8, 0}, {0, 4}}},
+    {CometWhiskey,
+     {.speed = 6, .amount = 5, .pierce = 12, .projectileInterval = 0.1f},
+     1.2f,
+     {{4, 0}, {-4, 0}, {0, 6}, {0, -9}},
+     {}},
+    {AngelsArrow, {.speed = 6, .amount = 1, .duration = 3.5f}, 2.2f, {{4, 0}, {8, 0}, {-6, 0}}, {}},
+    {TetheredTomahawk, {.speed = 1.3f, .amount = 1, .duration = 0.6f}, 2, {{4, 0}, {7, 0}, {-5, 0}}, {{0, 6}}},
+    {MaelstromCleaver, {.area = 11, .speed = 3, .amount = 4}, 3.5f, {{4, 0}, {0, -7}, {-9, 0}}, {{0, 14}}},
+    {SacredBoomStick,
+     {.area = 1.7f, .speed = 2, .amount = 1, .duration = 2, .extra = 20},
+     1.5f,
+     {{6, 0}, {6, 1.6f}},
+     {{0, 8}, {6, -4}}},
+    {HellfireRing,
+     {.scale = 1.25f, .speed = 2.5f, .amount = 6, .duration = 2, .extra = 4.5f},
+     1.5f,
+     {{4.5f, 0}, {-4.5f, 0}, {0, 4.5f}},
+     {{0, -9}}},
+    {DivinesWrath, {.amount = 1, .pierce = 3}, 0.2f, {{0, 11}}, {{0, 19}}},
+    {Knockback, {.area = 4.5f, .speed = 12, .amount = 1}, 1, {{3, 0}, {0, -4}}, {{7, 0}}},
+    {BlessedSpurs,
+     {.area = 2.8f, .speed = 1.3f, .amount = 2, .duration = 3.5f},
+     1.5f,
+     {{2.8f, 0}, {0, -2.8f}},
+     {{-6, 0}}},
+    {TemporalGrips, {.area = 3.4f, .speed = 1.7f, .amount = 5}, 1, {{3.4f, 0}, {0, -3.4f}}, {{-6, 0}}},
+    {BullWhip, {.amount = 1, .duration = 0.3f}, 1, {{2, 0}, {5, 0.5f}}, {{-4, 0}, {0, 4}}},
+    {HolyWard, {.area = 2.5f}, 1, {{2, 0}, {0, -2}}, {{-4, 0}}},
+    {OutlawsAura, {.area = 4}, 1, {{2, 0}, {-4, 0}}, {{0, 7}}},
 };
 
 class WeaponPatternTest : public ArsenalTest, public testing::WithParamInterface<Pattern> {};
@@ -51,6 +78,10 @@ TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeard) {
         hit.push_back(&Dummy(spot));
     for (const Vec2 spot : pattern.spared)
         spared.push_back(&Dummy(spot));
+    WeaponLevelData& row = Row(pattern.type) = pattern.row;
+    row.baseDamage = 10;
+    row.cooldown = 4;
+    row.hitboxDelay = 0.5f;
     Take(pattern.type);
     Wait(pattern.seconds);
 
@@ -66,12 +97,26 @@ TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeard) {
     Wait(2);
     Held(pattern.type).StopAttack();
     Wait(8);
-    const bool keepsObjects = Held(pattern.type).Level().projectileInterval == 0;
+    const bool keepsObjects =
+        std::set{BlessedSpurs, TemporalGrips, BullWhip, HolyWard, OutlawsAura}.contains(pattern.type);
     EXPECT_EQ(Out(EnumName(pattern.type)).empty(), !keepsObjects);
     EXPECT_TRUE(Out("BoomstickFlame").empty() && Out("HellfireRingFlame").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arsenal, WeaponPatternTest, testing::ValuesIn(Patterns), testing::PrintToStringParamName());
+
+TEST_F(ArsenalTest, HitsCriticalHitsAndDeathsAreHeard) {
+    const AudioService& audio = Engine::Get<AudioService>();
+    Dummy({1, 1});
+    Row(HolyWard) = {.baseDamage = DummyHealth * 0.6f, .area = 3, .hitboxDelay = 1, .chance = 1};
+    Take(HolyWard);
+    Wait(0.5f);
+    EXPECT_EQ(audio.PlayCount("sfx/EnemyHit"), 1);
+    EXPECT_EQ(audio.PlayCount("sfx/CriticalHit"), 1);
+    EXPECT_EQ(audio.PlayCount("sfx/EnemyDeath"), 0);
+    Wait(1);
+    EXPECT_EQ(audio.PlayCount("sfx/EnemyDeath"), 1);
+}
 
 TEST_F(ArsenalTest, StrategiesGiveTheirPoints) {
     const Vec2 center = Player().Transform().Position2D();
@@ -106,6 +151,7 @@ TEST_F(ArsenalTest, StrategiesGiveTheirPoints) {
 
 TEST_F(ArsenalTest, ABottleThatEndsEarlyTakesItsFireAlong) {
     const EnemyBase& dummy = Dummy({6, 0});
+    Row(SacredBoomStick) = {.baseDamage = 1, .speed = 2, .amount = 1, .duration = 2, .cooldown = 9, .extra = 20};
     Weapon& weapon = Take(SacredBoomStick);
     ASSERT_TRUE(RunUntil([] { return Out("BoomstickFlame").size() == 3; }));
     Wait(1);
@@ -121,7 +167,57 @@ TEST_F(ArsenalTest, ABottleThatEndsEarlyTakesItsFireAlong) {
     EXPECT_LT(dummy.Health(), DummyHealth);
 }
 
+TEST_F(ArsenalTest, ARingOrAxeThatEndsEarlyLeavesItsNextLifeAlone) {
+    Dummy({9, 0});
+    for (const WeaponType type : {Knockback, TetheredTomahawk}) {
+        SCOPED_TRACE(EnumName(type));
+        Row(type) = {.area = 2, .speed = 1, .amount = 1, .duration = 1, .cooldown = 99};
+        Weapon& weapon = Take(type);
+        Wait(0.5f);
+        SceneObject& shot = *Out(EnumName(type)).at(0)->gameObj;
+        const Vec2 place = shot.Position2D(), size = shot.LocalScale();
+        Wait(1.2f); // the ring is nearly grown, the axe on its way back
+        shot.Get<Bullet>()->DestroyBulletInstance();
+
+        weapon.Attack();
+        Wait(0.5f);
+        ASSERT_TRUE(shot.IsActive());
+        EXPECT_LT(Distance(shot.Position2D(), place), 0.2f);
+        EXPECT_LT(Distance(shot.LocalScale(), size), 0.05f);
+    }
+}
+
+TEST_F(ArsenalTest, EveryShotOfAVolleyHitsAtPointBlank) {
+    const EnemyBase& dummy = Dummy({2, 0});
+    Row(PeaceMakers) = {
+        .baseDamage = 10, .speed = 8, .amount = 2.5f, .cooldown = 9, .hitboxDelay = 1, .projectileInterval = 0.2f};
+    const Weapon& gun = Take(PeaceMakers);
+    Wait(1);
+    EXPECT_EQ(dummy.Health(), DummyHealth - 3 * gun.Damage());
+}
+
+TEST_F(ArsenalTest, AnEmptyPoolSkipsTheShot) {
+    const EnemyBase& dummy = Dummy({4, 0});
+    Row(PeaceMakers) = {.baseDamage = 10, .speed = 8, .amount = 1, .cooldown = 0.5f};
+    auto& pool = *Held(PeaceMakers).Pool()->As<PoolControllerStack>();
+    struct Recipe : IPoolController {
+        using IPoolController::_poolData;
+    };
+    (pool.*&Recipe::_poolData).ExtendCount = 0;
+    while (pool.Acquire()) {
+    }
+    expectedErrors = 2; // that last take, and the first shot
+    Take(PeaceMakers);
+    Wait(0.4f);
+    EXPECT_EQ(dummy.Health(), DummyHealth);
+
+    pool.Return(pool.ActiveObjects().front());
+    Wait(0.5f);
+    EXPECT_LT(dummy.Health(), DummyHealth);
+}
+
 TEST_F(ArsenalTest, APauseHoldsShotsAndTheirLifespan) {
+    Row(AngelsArrow) = {.speed = 6, .amount = 1, .duration = 3, .cooldown = 3};
     Take(AngelsArrow);
     Wait(0.2f);
     TimeService& time = Services::Get<TimeService>();
@@ -135,6 +231,8 @@ TEST_F(ArsenalTest, APauseHoldsShotsAndTheirLifespan) {
 }
 
 TEST_F(ArsenalTest, SpursRestBetweenSpellsAndAnUpgradeBringsThemBack) {
+    Row(BlessedSpurs) = {.baseDamage = 1, .area = 3, .speed = 2, .amount = 2, .duration = 2, .cooldown = 2};
+    (Row(BlessedSpurs, 2) = Row(BlessedSpurs)).amount = 3;
     const Weapon& spurs = Take(BlessedSpurs);
     const auto size = [] { return Out("BlessedSpurs").at(0)->gameObj->LocalScale().x; };
     ASSERT_TRUE(RunUntil([&] { return size() == 0; }));

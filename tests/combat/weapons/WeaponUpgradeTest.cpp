@@ -9,30 +9,32 @@ namespace {
 using enum WeaponType;
 
 TEST_F(ArsenalTest, EachItemSetsItsStatToTheTotalOfItsLevel) {
+    Row(SacredBoomStick) = {.baseDamage = 20, .speed = 2, .duration = 4, .cooldown = 8};
     Weapon& bottle = Take(SacredBoomStick);
-    const WeaponLevelData& bare = bottle.Level();
     const float health = static_cast<float>(Player().MaxHealth().Value());
     struct Case {
         WeaponType type;
+        WeaponLevelData level2;
         std::function<float()> stat;
-        float atLevel2;
+        float expected;
     };
     const Case cases[] = {
-        {Moonshine, [&] { return bottle.Damage(); }, std::trunc(bare.baseDamage * 1.2f)},
-        {CheetahJerky, [&] { return bottle.Cooldown(); }, bare.cooldown * 0.84f},
-        {PocketWatch, [&] { return bottle.Duration(); }, bare.duration * 1.2f},
-        {SpringFingers, [&] { return bottle.Speed(); }, bare.speed * 1.24f},
-        {SpiritsBoots, [] { return Player().ExtraMoveSpeed().Value(); }, 0.16f},
-        {PortableVortex, [] { return Player()._magnetCollider->Radius(); }, 4.5f},
-        {DemonHeart, [] { return Player().MaxHealth().Value(); }, std::round(health * 1.4f)},
+        {Moonshine, {.baseDamage = 0.25f}, [&] { return bottle.Damage(); }, 25},
+        {CheetahJerky, {.cooldownFactor = 0.25f}, [&] { return bottle.Cooldown(); }, 6},
+        {PocketWatch, {.durationFactor = 0.25f}, [&] { return bottle.Duration(); }, 5},
+        {SpringFingers, {.speed = 0.25f}, [&] { return bottle.Speed(); }, 2.5f},
+        {SpiritsBoots, {.speed = 0.25f}, [] { return Player().ExtraMoveSpeed().Value(); }, 0.25f},
+        {PortableVortex, {.area = 7}, [] { return Player()._magnetCollider->Radius(); }, 7},
+        {DemonHeart, {.scale = 2}, [] { return Player().MaxHealth().Value(); }, health * 2},
     };
     for (const Case& item : cases) {
+        Row(item.type, 2) = item.level2;
         Take(item.type, 2);
-        EXPECT_NEAR(item.stat(), item.atLevel2, 0.001) << EnumName(item.type);
+        EXPECT_NEAR(item.stat(), item.expected, 0.001) << EnumName(item.type);
     }
 }
 
-TEST_F(ArsenalTest, CiderBurgersAndTheAuraHeal) {
+TEST_F(ArsenalTest, CiderBurgersAndTheAuraHealAndCoinsPay) {
     const auto health = [] { return Player().CurrentHealth().Value(); };
     Player().TakeDamage(health() - 10);
     const WeaponLevelData& cider = Take(SweetCider).Level();
@@ -44,6 +46,9 @@ TEST_F(ArsenalTest, CiderBurgersAndTheAuraHeal) {
     const Weapon& burger = Take(FloorBurger, 2);
     EXPECT_EQ(health(), 10 + cider.healingAmount + 2 * burger.Level().amount);
     EXPECT_EQ(burger.CurrentLevel, 0);
+
+    Take(ExtraCoins, 2);
+    EXPECT_EQ(Coins(), 2 * Row(ExtraCoins).amount);
 
     const int before = health();
     for (const float x : {-3, -1, 1, 3})
@@ -73,6 +78,19 @@ TEST_F(ArsenalTest, EitherCharacterCanWinEveryKindAndEveryCardSaysSomethingNew) 
                 EXPECT_NE(std::exchange(lastText, level.description), level.description);
             }
         }
+    }
+}
+
+TEST_F(ArsenalTest, TheCommonLifespanOutlastsEveryBottleAndRing) {
+    Take(PocketWatch, 5);
+    const float lifespan = WeaponManager::Instance()->BulletLifespan;
+    for (int level = 1; level <= 5; ++level) {
+        for (const WeaponType type : {SacredBoomStick, HellfireRing}) {
+            const Weapon& bottle = Take(type);
+            EXPECT_LE(1 / bottle.Speed() + bottle.Duration(), lifespan) << EnumName(type) << level;
+        }
+        const Weapon& ring = Take(Knockback);
+        EXPECT_LE(ring.Area() / ring.Speed(), lifespan) << level;
     }
 }
 
@@ -110,6 +128,7 @@ TEST_F(ArsenalTest, WeaponsRestoredAsRetiredStaySilent) {
     EXPECT_EQ(dummy.Health(), DummyHealth);
     EXPECT_EQ(Held(HolyWard).CurrentLevel, 5);
 
+    Row(BlessedSpurs, 2) = {.baseDamage = 1, .area = 2.5f, .speed = 2, .amount = 3, .duration = 3};
     Held(BlessedSpurs).SetWeaponStatusOnCacheLoad(2, WeaponStatus::Normal, /*equipped=*/true);
     Wait(2);
     EXPECT_EQ(Out("BlessedSpurs").size(), 3u);

@@ -40,6 +40,12 @@ Routine TomahawkBulletInstance::ReverseMove(float speed) {
     }
 }
 
+// On the way out the axe is placed, not driven, and so has no velocity to push along.
+void TomahawkBulletInstance::HitEnemy(EnemyBase& enemy, DamageType type) {
+    const Vec2 flight = CollisionDirection(nullptr);
+    OnHitEnemy(enemy, flight == Vec2(0) ? -_pullDirection : flight, type);
+}
+
 // The thrower lets go of the rope as the axe comes past him.
 void TomahawkBulletInstance::LateUpdate() {
     if (!Weapon || !rope->IsEnabled())

@@ -20,6 +20,9 @@ public:
 
     void LateUpdate() override;
 
+protected:
+    void HitEnemy(EnemyBase& enemy, DamageType type) override;
+
 private:
     static constexpr float SpinPeriod = 1;
     static constexpr float PullPerSpeed = 16;

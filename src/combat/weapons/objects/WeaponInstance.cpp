@@ -26,6 +26,8 @@ void WeaponInstance::SetWeapon(Game::Weapon& weapon) {
     Weapon = weapon;
     PierceCount = weapon.Level().pierce;
     HitBoxDelay = weapon.HitBoxDelay();
+    // A pool hands out what came back last, so the next shot would pass through whoever stopped this one.
+    _enemyHitCooldown.clear();
 }
 
 bool WeaponInstance::IsEnemyInHitCooldown(int id) {

@@ -50,7 +50,7 @@ protected:
     virtual void OnHitEnemy(EnemyBase& enemy, Vec2 direction, DamageType damageType);
 
 private:
-    // From a target's id to the game time until which it is spared. Ids repeat, so this stays small.
+    // From a target's id to the game time until which it is spared. It is for one life.
     std::unordered_map<int, float> _enemyHitCooldown;
     Ref<Collider> _collider;
     Ref<Rigidbody> _body;
