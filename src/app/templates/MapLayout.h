@@ -70,12 +70,13 @@ struct MapLayout {
     std::vector<Group> placed;
     std::vector<Grid> border;
     std::vector<Scatter> scattered, richScattered;
+    std::optional<Scatter> generated;
     std::vector<Trigger> triggers;
 
     Rect Area() const { return Rect::Around({}, size); }
 
     JSON_FIELDS(name, ground, richGround, ambient, size, endless, seed, placed, border, scattered, richScattered,
-                triggers)
+                generated, triggers)
 };
 
 // A layout with every piece given its place, which depends on the layout alone.

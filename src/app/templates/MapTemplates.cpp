@@ -6,6 +6,7 @@
 #include "enemies/waves/EnemySpawningTrigger.h"
 #include "enemies/world/InfiniteLevel.h"
 #include "enemies/world/LightIntensityController.h"
+#include "enemies/world/MapGenerator.h"
 #include "enemies/world/MapManager.h"
 #include "enemies/world/ScriptableLevelConfig.h"
 #include "enemies/world/SeeThrough.h"
@@ -67,6 +68,17 @@ void AddScenery(SceneObject& parent, const MapLayout& layout, const std::vector<
     level.viewRadius = 1;
 }
 
+void AddGenerator(SceneObject& map, const MapLayout& layout) {
+    auto& generator = map.CreateChild("Generated").Add<MapGenerator>();
+    for (const std::string& sprite : layout.generated->pieces)
+        generator.props.push_back(
+            {sprite, [sprite](SceneObject& prop) { prop.Add<SpriteRenderer>(sprite, SortingLayer::Decals); }});
+    generator.randomSeed = layout.seed;
+    generator.numberOfProps = layout.generated->count;
+    generator.minDistanceBetweenProps = layout.generated->spacing;
+    generator.areaSize = layout.size.x;
+}
+
 SceneObject& AddTerrain(SceneObject& map, std::string name, const std::string& ground) {
     SceneObject& terrain = map.CreateChild(std::move(name));
     terrain.Add<TileMap>(ground);
@@ -116,6 +128,8 @@ void BuildMap(SceneObject& object, const MapLayout& layout, const MapPieces& pie
     manager.TriggersParent = AddTriggers(object, layout);
     AddScenery(object, layout, map.scenery);
     AddScenery(*manager.HighEndTerrain, layout, map.details);
+    if (layout.generated)
+        AddGenerator(object, layout);
     AddAmbientLight(object, layout.ambient);
     if (!layout.endless)
         Enclose(manager, layout.Area());

@@ -72,6 +72,7 @@ Routine EnemySpawnerService::SpawnEnemyWave(const EnemyWave& enemyWave) {
     case SpawnShapeType::PlainRectangleRnd:
         co_await SpawnPlainRectangle(kind, enemyWave, shape == SpawnShapeType::PlainRectangleRnd);
         break;
+    default: OrrowinLogger::LogError("EnemySpawnerService => Shape type not found");
     }
 }
 

@@ -24,7 +24,8 @@ void Tell(const auto& callback, const auto& news) {
 
 } // namespace
 
-Task<std::optional<LevelData>> LevelLoaderService::LoadLevelDataAsync(int level, OnSuccess onSuccess, OnError onError) {
+Task<std::optional<LevelData>> LevelLoaderService::LoadLevelDataAsync(int level, bool /*useLocal*/, OnSuccess onSuccess,
+                                                                      OnError onError) {
     if (GameManager::Instance()->IsRemoteConfigEnabled)
         co_return co_await LoadRemoteLevelDataFromRemoteConfigAsync(level, onSuccess, onError);
     co_return co_await LoadRemoteLevelDataFromCSVAsync(level);

@@ -16,8 +16,9 @@ public:
     using OnSuccess = std::function<void(const LevelData&)>;
     using OnError = std::function<void(const std::string&)>;
 
-    // From the remote configuration when the game manager says so, else from the spreadsheet.
-    Task<std::optional<LevelData>> LoadLevelDataAsync(int level, OnSuccess onSuccess = {}, OnError onError = {});
+    // From the remote configuration when the game manager says so, else from the spreadsheet; `useLocal` has no say.
+    Task<std::optional<LevelData>> LoadLevelDataAsync(int level, bool useLocal, OnSuccess onSuccess = {},
+                                                      OnError onError = {});
     Task<std::optional<LevelData>> LoadRemoteLevelDataFromRemoteConfigAsync(int level, OnSuccess onSuccess = {},
                                                                             OnError onError = {});
     // Throws when the download or the sheet fails.

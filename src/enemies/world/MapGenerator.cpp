@@ -1,15 +1,18 @@
 #include "enemies/world/MapGenerator.h"
 
 #include "core/OrrowinLogger.h"
+#include "platform/render/Camera.h"
 
 namespace Game {
 
 void MapGenerator::Start() {
+    if (!cameraTransform)
+        cameraTransform = Camera::Main()->Host();
     Random::Generator() = RandomGenerator(static_cast<std::uint64_t>(randomSeed));
     GeneratePositions();
     for (const Vec2 position : _originalPositions) {
         SceneObject& prop = Instantiate(props.at(Random::Range(0, static_cast<int>(props.size()))), &Host());
-        prop.SetPosition(ToVec3(position) + cameraTransform->Position());
+        prop.SetPosition2D(position + cameraTransform->Position2D());
         _placedProps.emplace_back(prop);
     }
 }

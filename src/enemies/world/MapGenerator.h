@@ -15,7 +15,7 @@ public:
     int randomSeed = 42;
     int numberOfProps = 50;
     float minDistanceBetweenProps = 2;
-    Ref<SceneObject> cameraTransform;
+    Ref<SceneObject> cameraTransform; // the main camera, unless set
     float areaSize = 40;
 
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "enemies/EnemyRoute.h"
 #include "enemies/pathfinding/MovementManager.h"
 #include "enemies/pathfinding/PathDrawer.h"
 #include "platform/physics/Physics.h"
@@ -78,6 +79,21 @@ TEST_F(Movement, TheGridGrowsToAPlaceThatIsAskedAbout) {
     EXPECT_THROW(PathOf({}, far), std::out_of_range);
     EXPECT_EQ(Await(manager.GetClosestWalkablePositionAsync(far)), Vec3(302.25f, 0.75f, 0));
     EXPECT_TRUE(PathOf({}, far));
+}
+
+TEST_F(Movement, AnEnemyAsksAgainAfterARequestThatFailed) {
+    SwitchOn();
+    EnemyRoute route;
+    route.Begin(manager, 0.5f);
+    route.Reconsider({1000, 0, 0}); // behind the wall, and beyond the grid
+    RunFrames(2);
+    ASSERT_EQ(console.errors.size(), 1u);
+
+    std::optional<Vec3> waypoint;
+    for (int frames = 0; frames < 1'000'000 && !(waypoint = route.NextWaypoint({12, 0, 0})); ++frames)
+        RunFrames();
+    ASSERT_TRUE(waypoint);
+    EXPECT_GT(std::abs(waypoint->y), 5) << "it heads for an end of the wall";
 }
 
 TEST_F(Movement, ADrawnPathLosesItsEndsAndIsCutShort) {

@@ -89,7 +89,7 @@ TEST_F(Maps, AnEndlessLevelBuildsAheadAndClearsBehind) {
     EXPECT_TRUE(kept);
 }
 
-TEST_F(Maps, AScatterThatCannotFitGivesUp) {
+TEST_F(Maps, AScatterGivesUpWhenNoMoreFitAndFollowsTheCamera) {
     auto& generator = CreateObject("Scatter").Add<MapGenerator>();
     generator.props = {_prop};
     generator.cameraTransform = CreateObject("Camera");
@@ -97,6 +97,12 @@ TEST_F(Maps, AScatterThatCannotFitGivesUp) {
     RunFrames(2);
     EXPECT_EQ(generator.Host().ChildCount(), 1);
     EXPECT_EQ(console.Count("Max attempts reached"), 1);
+
+    const Ref<SceneObject> prop = generator.Host().Child(0);
+    const Vec2 place = prop->Position2D();
+    generator.cameraTransform->SetPosition2D({85, -50});
+    RunFrames();
+    EXPECT_EQ(prop->Position2D(), place + Vec2(80, -80)) << "it moves on to the camera's square";
 }
 
 TEST_F(Maps, ALightSwingsBetweenItsIntensities) {

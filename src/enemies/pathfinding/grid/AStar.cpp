@@ -23,9 +23,8 @@ struct OpenEntry {
 
 bool CutsCorner(const Node& from, const Node& to) {
     const Cell a = from.Coordinates, b = to.Coordinates;
-    return a.x != b.x && a.y != b.y && std::ranges::any_of(from.Connections(), [&](const Node::Connection& side) {
-               return !side.to->Walkable &&
-                      (side.to->Coordinates == Cell(a.x, b.y) || side.to->Coordinates == Cell(b.x, a.y));
+    return a.x != b.x && a.y != b.y && std::ranges::any_of(from.Neighbours(), [&](const Node* side) {
+               return !side->Walkable && (side->Coordinates == Cell(a.x, b.y) || side->Coordinates == Cell(b.x, a.y));
            });
 }
 
@@ -52,6 +51,11 @@ Path Retrace(Node& end) {
 } // namespace
 
 Path AStar::FindPath(Node& start, Node& end, const Cluster* cluster, std::stop_token token) {
+    const auto isInside = [cluster](const Node& node) { return !cluster || cluster->Contains(node); };
+    return FindPathWithin(start, end, isInside, std::move(token));
+}
+
+Path AStar::FindPathWithin(Node& start, Node& end, const Region& isInside, std::stop_token token) {
     static std::atomic<std::uint64_t> searches = 0;
     const std::uint64_t search = ++searches;
 
@@ -83,14 +87,17 @@ Path AStar::FindPath(Node& start, Node& end, const Cluster* cluster, std::stop_t
             continue;
         current._isClosed = true;
         for (const Node::Connection& edge : current.Connections())
-            if (edge.to->Walkable && (!cluster || cluster->Contains(*edge.to)) && !CutsCorner(current, *edge.to))
+            if (edge.to->Walkable && isInside(*edge.to) && !CutsCorner(current, *edge.to))
                 reach(*edge.to, &current, current.GCost + edge.length);
     }
     return Path::Empty;
 }
 
 Waypoints AStar::FindListPath(Node& start, Node& end, const Cluster* cluster, std::stop_token token) {
-    const Path path = FindPath(start, end, cluster, std::move(token));
+    return WaypointsOf(FindPath(start, end, cluster, std::move(token)));
+}
+
+Waypoints WaypointsOf(const Path& path) {
     if (path.Nodes.empty())
         return std::nullopt;
     std::vector<Vec3> points;

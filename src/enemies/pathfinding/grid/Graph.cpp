@@ -89,7 +89,44 @@ Waypoints Graph::FindPathWithCancellation(Node& start, Node& target, std::stop_t
     const std::scoped_lock lock(_lockObject);
     if (token.stop_requested() || !start.Walkable || !target.Walkable)
         return std::nullopt;
+
+    if (const CellSet corridor = FindCorridor(start, target, token); !corridor.empty()) {
+        const auto isInCorridor = [&](const Node& node) { return corridor.contains(CornerOf(node.Coordinates)); };
+        if (Waypoints way = WaypointsOf(AStar::FindPathWithin(start, target, isInCorridor, token)))
+            return way;
+    }
     return AStar::FindListPath(start, target, nullptr, std::move(token));
+}
+
+// The two ends join the entrances as nodes of their own, and for this search only, so it leaves no trace for the next.
+Graph::CellSet Graph::FindCorridor(Node& start, Node& target, std::stop_token token) {
+    const Cluster &first = *ClusterContaining(start), &last = *ClusterContaining(target);
+    const WalkabilityTest known = [](Vec2, float) { return true; }; // the real test may not leave the owner's thread
+    Node from(start.Coordinates, _settings.nodeSize, known), to(target.Coordinates, _settings.nodeSize, known);
+    const auto link = [this](const Cluster& cluster, Node& a, Node& b) {
+        if (auto route = RouteWithin(cluster, a, b))
+            a.ConnectWith(b, std::move(route));
+    };
+    if (&first == &last)
+        link(first, from, to);
+    for (Node* entrance : first.Entrances)
+        link(first, from, *entrance);
+    for (Node* entrance : last.Entrances)
+        link(last, *entrance, to);
+
+    const Path plan = AStar::FindPath(from, to, nullptr, std::move(token));
+    for (Node* entrance : last.Entrances)
+        entrance->DisconnectFrom(to);
+
+    CellSet corridor;
+    for (const Node* node : plan.Nodes)
+        corridor.insert(CornerOf(node->Coordinates));
+    return corridor;
+}
+
+std::shared_ptr<const Path> Graph::RouteWithin(const Cluster& cluster, const Node& from, const Node& to) {
+    Path path = AStar::FindPath(*NodeAt(from.Coordinates), *NodeAt(to.Coordinates), &cluster);
+    return std::isfinite(path.Length) ? std::make_shared<const Path>(std::move(path)) : nullptr;
 }
 
 void Graph::AddCluster(Cell corner) {
@@ -124,6 +161,7 @@ void Graph::ConnectWithNeighbor(Cluster& cluster, Direction direction) {
         CreateEntrances(neighbor->second, cluster, -step);
     else
         CreateEntrances(cluster, neighbor->second, step);
+    ConnectEntrancesWithinCluster(neighbor->second); // it has gained some
 }
 
 // `across` leads from the lower cluster into the upper one. The last pair of cells along their border is left out.
@@ -162,9 +200,9 @@ void Graph::ConnectEntrancesWithinCluster(const Cluster& cluster) {
     for (size_t i = 0; i < entrances.size(); ++i) {
         for (size_t j = i + 1; j < entrances.size(); ++j) {
             Node &a = *entrances[i], &b = *entrances[j];
-            if (Path path = AStar::FindPath(a, b, &cluster); std::isfinite(path.Length)) {
+            if (const auto route = a.IsConnectedTo(b) ? nullptr : RouteWithin(cluster, a, b)) {
                 _settings.log(fmt::format("Connecting {} with {}", Describe(a.Coordinates), Describe(b.Coordinates)));
-                Join(a, b, std::make_shared<const Path>(std::move(path)));
+                Join(a, b, route);
             }
         }
     }

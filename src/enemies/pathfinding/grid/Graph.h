@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "enemies/pathfinding/grid/AStar.h"
 
@@ -12,11 +13,14 @@ enum class Direction { Left, Bottom, Right, Up };
 
 // The grid, which grows by square clusters and never shrinks, with the entrances at which those clusters meet.
 //
-// Entrances only sample a border, so a way between two cells need not pass any. Searches therefore run on the cells
-// themselves, and find a way whenever there is one.
+// A search has two levels. The first runs from entrance to entrance and picks a corridor of clusters; the second finds
+// the shortest way over the cells of that corridor alone, so it makes no detour to touch an entrance. Entrances only
+// sample a border, and know nothing of obstacles that came or went after they were made. Where they mislead, the whole
+// grid is searched: a way is found whenever there is one, and never leads through an obstacle.
 //
 // FindPathWithCancellation may be called from any thread, and all else from the one thread that owns the graph.
-// Searches and changes take turns under one lock. The owner's look-ups need none, because a search writes only costs.
+// Searches and changes take turns under one lock. The owner's look-ups need none, because a search adds no cell and
+// changes no cell's walkability.
 class Graph {
 public:
     struct Settings {
@@ -60,6 +64,7 @@ private:
     // Its elements keep their addresses as it grows.
     template <class T>
     using CellMap = std::unordered_map<Cell, T, CellHash>;
+    using CellSet = std::unordered_set<Cell, CellHash>;
 
     void AddCluster(Cell corner);
     void GenerateNodes(const Cluster& cluster);
@@ -68,6 +73,11 @@ private:
     Node& EntranceAt(Cell cell, Cluster& cluster);
     void ConnectEntrancesWithinCluster(const Cluster& cluster);
     bool IsWalkable(Cell cell);
+
+    // The corners of the clusters that a way passes; none when the entrances know of no way.
+    CellSet FindCorridor(Node& start, Node& target, std::stop_token token);
+    // Over the cells of the cluster, from those that the two nodes stand on. Null when there is no way.
+    std::shared_ptr<const Path> RouteWithin(const Cluster& cluster, const Node& from, const Node& to);
 
     const Settings _settings;
     CellMap<Node> _map;

@@ -13,10 +13,18 @@ Node::Node(Cell cell, float nodeSize, const WalkabilityTest& isFree, const Pathf
 }
 
 void Node::ConnectWith(Node& other, std::shared_ptr<const Path> route) {
-    if (&other == this || std::ranges::find(_connections, &other, &Connection::to) != _connections.end())
+    if (&other == this || IsConnectedTo(other))
         return;
     const float length = route ? route->Length : CellDistance(*this, other);
     _connections.push_back({&other, length, std::move(route)});
+}
+
+void Node::DisconnectFrom(const Node& other) {
+    std::erase_if(_connections, [&](const Connection& edge) { return edge.to == &other; });
+}
+
+bool Node::IsConnectedTo(const Node& other) const {
+    return std::ranges::find(_connections, &other, &Connection::to) != _connections.end();
 }
 
 std::optional<Path> Node::ConnectionTo(const Node& other) const {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -71,8 +72,11 @@ public:
 
     // One way, and a single step unless a route is given. An edge to itself, or a second one to a node, is ignored.
     void ConnectWith(Node& other, std::shared_ptr<const Path> route = nullptr);
+    void DisconnectFrom(const Node& other);
+    bool IsConnectedTo(const Node& other) const;
     std::optional<Path> ConnectionTo(const Node& other) const;
     const std::vector<Connection>& Connections() const { return _connections; }
+    auto Neighbours() const { return _connections | std::views::transform(&Connection::to); }
 
 private:
     friend class AStar;

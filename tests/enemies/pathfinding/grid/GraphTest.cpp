@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,51 @@ TEST(Graph, FindsAWayExactlyWhenBreadthFirstSearchDoes) {
     }
     EXPECT_GT(found, 100);
     EXPECT_GT(missed, 100);
+}
+
+TEST(Graph, TheEntrancesLeadASearchPastADeadEndThatAPlainOneFloods) {
+    constexpr int half = 60;
+    Cells blocked; // a bay that opens towards the start
+    for (int i = -44; i <= 44; ++i)
+        blocked.insert({{44, i}, {i, 44}, {i, -44}});
+    Graph graph = GridWith(blocked, 2 * half);
+    const Cell from(-55, 3), to(55, 3);
+    const auto countAndForgetVisits = [&] {
+        int visited = 0;
+        for (int x = -half; x < half; ++x)
+            for (int y = -half; y < half; ++y)
+                visited += std::exchange(graph.NodeAt({x, y})->Parent, nullptr) != nullptr;
+        return visited;
+    };
+
+    countAndForgetVisits();
+    const Path shortest = AStar::FindPath(*graph.NodeAt(from), *graph.NodeAt(to));
+    const int flooded = countAndForgetVisits();
+    const Waypoints way = Search(graph, from, to);
+
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(IsWalk(*way, from, to, blocked));
+    EXPECT_LT(countAndForgetVisits(), flooded / 4);
+    EXPECT_LE(way->size(), shortest.Nodes.size() * 11 / 10);
+    EXPECT_EQ(Search(graph, {-51, 4}, {-50, 4})->size(), 2u) << "a step over a border is no walk to an entrance";
+}
+
+TEST(Graph, AWayIsFoundWhereTheEntrancesMislead) {
+    Cells blocked; // a wall with one gap
+    for (int y = -20; y < 20; ++y)
+        blocked.insert({0, y});
+    blocked.erase({0, 4});
+    Graph graph = GridWith(blocked, 40);
+    const Cell from(-5, 4), to(5, 4);
+    ASSERT_EQ(Search(graph, from, to).value().size(), 11u);
+
+    // The gap moves to a cluster that had none, and to the one place on its border that never has an entrance.
+    blocked.insert({0, 4});
+    blocked.erase({0, -11});
+    graph.ResetWalkability();
+    EXPECT_TRUE(IsWalk(Search(graph, from, to).value(), from, to, blocked));
+    Graph fresh = GridWith(blocked, 40);
+    EXPECT_TRUE(IsWalk(Search(fresh, from, to).value(), from, to, blocked));
 }
 
 TEST(Graph, EntranceCellsServeAsStartsAndGoals) {
