@@ -27,7 +27,6 @@ void AddTitle(Parent page, UIUpgradePopup& popup, const RewardWords& words) {
     auto speech = Column(popup._speaker, {.gap = -2});
     popup.aicoName = Label(speech, "", {.size = 30, .color = Theme::Gold, .align = Align::Start, .wrap = false});
     Label(speech, words.advice, {.size = 36, .align = Align::Start, .wrap = false});
-    popup._speaker->SetActive(false);
 }
 
 std::vector<Ref<Image>> SlotRow(Parent parent) {
@@ -59,8 +58,7 @@ AICOUpgradeUIUnit& AddTab(Parent row, int index) {
 SceneObject* AddTag(Parent slot, const std::string& text, Color color) {
     auto tag = Row(slot, {"ui/BarFill", {16, 0}, false}, {.anchor = Top, .y = 20, .height = 44});
     tag->Get<Image>()->color = color;
-    Label(tag, text, {.size = 29, .heavy = true, .wrap = false});
-    tag->SetLocalRotation(5);
+    Label(tag, text, {.size = 26, .heavy = true, .wrap = false});
     Throb(tag, 1.08f, 0.5f);
     return tag;
 }

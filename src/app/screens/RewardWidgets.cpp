@@ -20,7 +20,7 @@ RewardWords RewardWords::Load() {
 WeaponCardFace::WeaponCardFace(Parent card) {
     constexpr TextLook Name{
         .size = 48, .color = Theme::Ink, .align = Align::Start, .outlined = false, .heavy = true, .wrap = false};
-    constexpr TextLook Description{.size = 37, .color = Theme::Brown, .align = Align::Start, .outlined = false};
+    constexpr TextLook Description{.size = 35, .color = Theme::Brown, .align = Align::Start, .outlined = false};
 
     content = Row(card, {.anchor = Stretch, .gap = 26, .padding = Insets(44, 30, 44, 38)});
     icon = IconSlot(content, {}, 184);

@@ -68,7 +68,6 @@ void UIUpgradePopup::ShowSpeakingChar(const GameCharacterData* speakingCharacter
         return;
     aicoPortrait->sprite = speakingCharacter->spriteForDialogs;
     aicoName->SetText(speakingCharacter->characterName);
-    _speaker->SetActive(true);
     OrrowinLogger::Log("Show: Displaying info for character " + speakingCharacter->characterName);
 }
 
@@ -84,6 +83,7 @@ void UIUpgradePopup::SetCharactersOnEnable() {
     if (alive.empty())
         alive.push_back(characters.Characters[0]);
     _aliveCharsCount = std::min(static_cast<int>(alive.size()), TabCount);
+    _speaker->SetActive(_aliveCharsCount > 1);
     for (int i = 0; i < _aliveCharsCount; ++i) {
         _aicoUpgradeUIUnits[i]->Show(*alive[i], i);
         _characterUpgradeManagers[i].emplace(*alive[i], _upgradeContainers[i]);

@@ -33,7 +33,7 @@ public:
     std::array<Ref<SceneObject>, TabCount> _upgradeRects;
     Ref<Image> aicoPortrait; // the speaking character
     Ref<TextLabel> aicoName;
-    Ref<SceneObject> _speaker; // around those two; hidden until somebody speaks
+    Ref<SceneObject> _speaker; // around those two; hidden while the player is alone
     Ref<Button> _confirmButton;
     Ref<Image> _background;
     Ref<CanvasGroup> _title;

@@ -11,7 +11,7 @@ namespace Game {
 namespace {
 
 constexpr float FirstStepDelay = 0.3f;  // engine seconds
-constexpr Vec2 FingerSpot{0.82f, 0.3f}; // of the element, where the hand hides the least
+constexpr Vec2 FingerSpot{0.86f, 0.6f}; // of the element, where the hand hides the least
 
 } // namespace
 
