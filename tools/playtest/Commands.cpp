@@ -170,6 +170,11 @@ Action ReadAttribute(Arguments& line) {
     return [=, value = Json(line.Text())](Session& session) { session.EditBackend(DatabaseFile, path, value); };
 }
 
+Action ReadConfig(Arguments& line) {
+    const std::string file = line.Word(), path = line.Word();
+    return [=, value = line.Document()](Session& session) { session.EditConfig(file, path, value); };
+}
+
 Action ReadCareer(Arguments& line) {
     const int openStages = RoundToInt(line.Number());
     const Career career{openStages, line.Accept("spire")};
@@ -215,6 +220,7 @@ const struct {
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},
     {"database", ReadDatabase, "PATH JSON", "the same in GameData/cindervale.json"},
     {"attribute", ReadAttribute, "NAME \"VALUE\"", "the same for a game attribute"},
+    {"config", ReadConfig, "FILE PATH JSON", "the same in a copy of content/config"},
     {"career", ReadCareer, "N [spire]",
      "before the launch: a save with N stages open, and with the whole spire bought"},
     {"shot", ReadShot, "FILE.png", "save what the player sees"},

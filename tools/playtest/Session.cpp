@@ -12,6 +12,17 @@
 #include "playtest/JsonPath.h"
 
 namespace Playtest {
+namespace fs = std::filesystem;
+
+namespace {
+
+void EditDocument(const Folder& folder, std::string_view file, std::string_view path, Json value) {
+    Json document = Json::Parse(folder.Read(file));
+    SetValueAt(document, path, std::move(value));
+    folder.Write(file, document.Dump());
+}
+
+} // namespace
 
 Session::Session(SessionOptions options) : _options(std::move(options)) {
     _nextSink = Console::SetSink([this](LogLevel level, std::string_view line) {
@@ -45,8 +56,10 @@ Engine& Session::Launch() {
     if (!_application) {
         LaunchSettings settings = _options.settings;
         settings.DataFolder = DataFolder();
-        if (std::filesystem::exists(EditedBackend()))
+        if (fs::exists(EditedBackend()))
             settings.Backend = EditedBackend();
+        if (fs::exists(EditedContent()))
+            settings.ContentFolder = EditedContent();
         Screen::Resize(_options.width, _options.height);
         _application.emplace(EngineOptions{.seed = _options.seed}, settings, Application::Sound::Off);
         Http::Get().SetReachable(_isReachable);
@@ -102,7 +115,6 @@ void Session::SetNetwork(bool isReachable) {
 }
 
 void Session::EditBackend(std::string_view file, std::string_view path, Json value) {
-    namespace fs = std::filesystem;
     if (!fs::exists(EditedBackend())) {
         if (_application)
             throw Failure("the first change to the back end must come before the game starts");
@@ -110,10 +122,21 @@ void Session::EditBackend(std::string_view file, std::string_view path, Json val
         fs::copy(named.empty() ? Files::Content().PathOf("backend") : named, EditedBackend(),
                  fs::copy_options::recursive);
     }
-    const Folder backend(EditedBackend());
-    Json document = Json::Parse(backend.Read(file));
-    SetValueAt(document, path, std::move(value));
-    backend.Write(file, document.Dump());
+    EditDocument(Folder(EditedBackend()), file, path, std::move(value));
+}
+
+void Session::EditConfig(std::string_view file, std::string_view path, Json value) {
+    const fs::path config = fs::path(EditedContent()) / "config";
+    if (!fs::exists(config)) {
+        if (_application)
+            throw Failure("the first change to the configuration must come before the game starts");
+        fs::create_directories(EditedContent());
+        fs::copy(Files::Content().PathOf("config"), config, fs::copy_options::recursive);
+        for (const fs::path& part : fs::directory_iterator(Files::Content().Root()))
+            if (part.filename() != "config")
+                fs::create_symlink(fs::absolute(part), EditedContent() / part.filename());
+    }
+    EditDocument(Folder(config.string()), file, path, std::move(value));
 }
 
 void Session::Quit() {

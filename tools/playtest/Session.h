@@ -25,7 +25,7 @@ struct SessionOptions {
     int width = 540, height = 960;
     LaunchSettings settings;
     // A folder of the caller's that outlives the session. It holds the data folder, unless the settings name one,
-    // and the edited copy of the back end.
+    // and the edited copies of the back end and the configuration.
     std::string scratchFolder;
 };
 
@@ -51,6 +51,8 @@ public:
     void SetNetwork(bool isReachable);
     // Changes a value in a copy of the back end, as its operator would. The first edit must come before the launch.
     void EditBackend(std::string_view file, std::string_view path, Json value);
+    // The same for a file of content/config, so that a script need not depend on the shipped prices.
+    void EditConfig(std::string_view file, std::string_view path, Json value);
 
     // Prepares the save. It must come before the launch.
     void SetCareer(const Career& career);
@@ -67,6 +69,7 @@ public:
 
 private:
     std::string EditedBackend() const { return _options.scratchFolder + "/backend"; }
+    std::string EditedContent() const { return _options.scratchFolder + "/content"; }
     std::string DataFolder() const;
     void KeepToRealTime();
 

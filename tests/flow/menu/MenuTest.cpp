@@ -104,6 +104,8 @@ TEST_F(MenuTest, AStoredStageBeyondTheSetupIsClampedAndALockedOneCannotBePlayed)
 }
 
 TEST_F(MenuTest, ShopTilesFollowTheBalanceUntilTheyAreSoldOut) {
+    Play(R"(config shop.json shelves.1.offers.0.pack.Price 50
+            config shop.json shelves.1.offers.1.pack.Price 120)");
     OpenMenu();
     Play("tap @tab-shop\npress @buy-strongbox");
     EXPECT_FALSE(CanTap("buy-coin-stack"));
@@ -118,6 +120,7 @@ TEST_F(MenuTest, ShopTilesFollowTheBalanceUntilTheyAreSoldOut) {
 }
 
 TEST_F(MenuTest, ATileTappedWithoutAnAdDoesNotCollectOnALaterOne) {
+    Play("config shop.json shelves.0.offers.1.pack.Payouts.0.quantity 25");
     OpenMenu();
     Play(R"(tap @tab-shop
             network off
@@ -153,7 +156,8 @@ TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStages) {
 TEST_F(MenuTest, ADialoguePausesTheRunAndGoesOnTapByTap) {
     StartRun();
     const DialogCharacterAsset nell{"Nell", "heroes/NellRawlinsPortrait"}, clara{"Clara", "heroes/ClaraPortrait"};
-    const DialogSceneAsset scene{{{nell, "Hear that? The bell is ringing, and nobody is pulling the rope."}, {clara, "Olé."}}};
+    const DialogSceneAsset scene{
+        {{nell, "Hear that? The bell is ringing, and nobody is pulling the rope."}, {clara, "Olé."}}};
     int endings = 0;
     Services::Get<DialogService>().PlayScene(std::make_shared<DialogSceneAsset>(scene), [&endings] { ++endings; });
     Play(R"(wait 0.5

@@ -43,7 +43,9 @@ void Carousel(Parent page, UIMainMenu& menu) {
     menu._previous = StageArrow(window, false);
     menu._next = StageArrow(window, true);
     menu._levelTitle = Title(window, "", {.anchor = Top, .y = 84, .width = 880});
-    menu._levelName = Label(window, "", {.size = 24, .color = Theme::Bone}, {.anchor = Top, .y = -50});
+    // Faint, like the number on a print: it only matters to whoever reports a fault or edits the stages.
+    menu._levelName =
+        Label(window, "", {.size = 16, .color = Theme::Bone.WithAlpha(0.3f)}, {.anchor = Bottom, .x = -302, .y = 42});
 
     const Place plaque{.anchor = Bottom, .y = -30, .height = 96, .gap = 16, .padding = Insets(32, 0)};
     menu._bestTimeArea = Row(window, Theme::Dark, plaque);
