@@ -9,6 +9,7 @@
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerService.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
+#include "combat/characters/UpgradeGlow.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/effects/SpriteFlash.h"
 #include "combat/weapons/IAicoWeapon.h"
@@ -27,7 +28,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
@@ -35,9 +35,7 @@ namespace Game {
 namespace {
 
 constexpr AnimatorId AnimatorParamSpeed = "Speed";
-constexpr Vec3 ReviveOffset{-2, 0, 0};   // from the player
-constexpr float UpgradeGlowDelay = 0.2f; // seconds on the game's clock
-constexpr float UpgradeGlowDuration = 4;
+constexpr Vec3 ReviveOffset{-2, 0, 0}; // from the player
 
 float HealthFactor() {
     return ConfigMap::playerConfig->AicoHealthFactor;
@@ -111,7 +109,8 @@ void CompanionEntity::SetMaxHealthMultiplier(float multiplier) {
     MaxHealthMultiplier().Set(multiplier);
     _maxHealth.Set(newMax);
     MaxHealthChanged().Invoke(static_cast<float>(newMax));
-    IncreaseHealth(newMax - oldMax, /*showNumber=*/false);
+    if (GameManager::Instance()->IsGameReady()) // the health that she starts with is no healing
+        IncreaseHealth(newMax - oldMax, /*showNumber=*/false);
     OrrowinLogger::Log(fmt::format("AICO MultiplyMaxHealth {}", newMax));
 }
 
@@ -191,13 +190,7 @@ void CompanionEntity::OnUpgradeLevelDone(WeaponType type) {
                                                    : player.NumActiveUpgradesForAICO);
     if (!_playerupgradeSound.empty())
         Engine::Get<AudioService>().Play(_playerupgradeSound);
-
-    SceneObject& glow = *_upgradeObject;
-    Sequence(glow, TweenClock::Game)
-        .AppendInterval(UpgradeGlowDelay)
-        .AppendCallback([&glow] { glow.SetActive(true); })
-        .AppendInterval(UpgradeGlowDuration)
-        .AppendCallback([&glow] { glow.SetActive(false); });
+    ShowUpgradeGlow(*_upgradeObject);
 }
 
 } // namespace Game

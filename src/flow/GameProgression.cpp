@@ -65,6 +65,11 @@ void WriteSave() {
     Services::Get<SaveService>().Save();
 }
 
+void SpecialUnlocksAfterLevel1() {
+    Unlocks::UnlockFeature(Unlocks::Spire);
+    Unlocks::UnlockCharacter(Unlocks::Clara);
+}
+
 void RecordSurvival(int seconds) {
     Services::Get<MicroAchievementsService>().UpdateLongestSurvivalTime(
         LevelManager::RetrieveLevelName(LevelManager::Instance()->CurrentLevel), static_cast<float>(seconds));
@@ -253,10 +258,8 @@ void GameProgression::OnLevelEnded() {
     Services::Get<TimeService>().ResetTimeFactor();
 
     const LevelManager& level = *LevelManager::Instance();
-    if (level.CurrentLevel == 0) {
-        Unlocks::UnlockFeature(Unlocks::Spire);
-        Unlocks::UnlockCharacter(Unlocks::Clara);
-    }
+    if (level.CurrentLevel == 0)
+        SpecialUnlocksAfterLevel1();
     RecordSurvival(level.GetFinalWave().Time);
     if (level.CurrentLevel + 1 < level.GetStageCount())
         Unlocks::UnlockStage(LevelManager::RetrieveLevelName(level.CurrentLevel + 1));

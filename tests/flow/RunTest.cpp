@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/pickups/CollectibleManager.h"
 #include "combat/weapons/WeaponData.h"
 #include "core/currency/CurrencyIds.h"
 #include "core/currency/GameRunCurrencyService.h"
@@ -127,6 +128,20 @@ TEST_F(RunTest, TheOfferSurvivesALossOfFocusAndEndsWithItsCountdown) {
             expect text "Get back up?"
             until text "Defeat" 1
             expect state paused == true)");
+}
+
+TEST_F(RunTest, NeitherHealthNorAChestReachesAFallenPlayerUntilHeIsRevived) {
+    StartRun();
+    PlayerManager::Instance()->TakeDamage(PlayerManager::Instance()->MaxHealth().Value());
+    CollectibleManager& ground = *CollectibleManager::Instance();
+    const Vec3 here = PlayerManager::Instance()->Host().Position();
+    ground.SpawnCollectible(CollectibleType::Health, here, {.value = 30});
+    ground.SpawnCollectible(CollectibleType::Chest, here);
+    Play(R"(until text "Get back up?" 3
+            expect state player.health == 0
+            expect gone "Tap to skip"
+            press @revive-currency
+            until text "Tap to skip" 2)");
 }
 
 TEST_F(RunTest, NoSnapshotIsStoredBeforeTheRunIsReadyOrAfterItIsLeft) {

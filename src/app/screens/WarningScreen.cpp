@@ -9,12 +9,14 @@ namespace Game {
 void BuildWarningScreen(SceneObject& scene) {
     auto root = FullScreen(scene, "Warning", RunOrder::Warning);
     auto& warning = root->Add<UIGameEventWarning>();
+    warning._alarmSound = "sfx/Warning";
     warning._canvasGroup = root->Add<CanvasGroup>();
     warning._canvasGroup->alpha = 0;
     warning._bloodVignette = Picture(root, "ui/Vignette", {.anchor = Stretch});
     warning._bloodVignette->color = Theme::Blood;
 
-    auto banner = Picture(root, "ui/WarningBanner", {.anchor = Anchor{{0, 0.68f}, {1, 0.68f}}, .height = 260});
+    // Below the player: a boss rises above him.
+    auto banner = Picture(root, "ui/WarningBanner", {.anchor = Anchor{{0, 0.33f}, {1, 0.33f}}, .height = 260});
     auto lines = Column(banner, {.anchor = Across, .margin = 170, .gap = -4});
     auto heading = Row(lines);
     Icon(heading, "ui/IconWarning", 72);

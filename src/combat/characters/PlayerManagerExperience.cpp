@@ -3,6 +3,7 @@
 #include "combat/characters/PlayerEvents.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerService.h"
+#include "combat/characters/UpgradeGlow.h"
 #include "combat/pickups/CollectibleManager.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "core/OrrowinLogger.h"
@@ -10,15 +11,9 @@
 #include "enemies/EnemyEvents.h"
 #include "enemies/EnemyManager.h"
 #include "platform/audio/AudioService.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
-
-namespace {
-constexpr float UpgradeGlowDelay = 0.2f; // seconds on the game's clock
-constexpr float UpgradeGlowDuration = 4;
-} // namespace
 
 void PlayerManager::AddXp(int xp) {
     if (_isDying)
@@ -71,13 +66,7 @@ void PlayerManager::OnUpgradeLevelDone(WeaponType type) {
     Services::Get<UIStateService>().SetState(_uiWarningPopupState, true);
     ++(Game::WeaponsHandler::IsPassiveWeapon(type) ? NumPassiveUpgradesForPlayer : NumActiveUpgradesForPlayer);
     Engine::Get<AudioService>().Play(_playerupgradeSound);
-
-    SceneObject& glow = *_upgradeObject;
-    Sequence(glow, TweenClock::Game)
-        .AppendInterval(UpgradeGlowDelay)
-        .AppendCallback([&glow] { glow.SetActive(true); })
-        .AppendInterval(UpgradeGlowDuration)
-        .AppendCallback([&glow] { glow.SetActive(false); });
+    ShowUpgradeGlow(*_upgradeObject);
 }
 
 } // namespace Game

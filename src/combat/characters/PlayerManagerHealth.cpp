@@ -43,7 +43,9 @@ void PlayerManager::SetMaxHealthMultiplier(float multiplier) {
 }
 
 void PlayerManager::IncreaseHealth(int amount, bool showNumber) {
-    Services::Get<PlayerService>().IncreaseHealth(amount, showNumber);
+    // The companion may still find health for him, but only a revive gets him up.
+    if (!_isDying)
+        Services::Get<PlayerService>().IncreaseHealth(amount, showNumber);
 }
 
 void PlayerManager::TakeDamage(int damage) {

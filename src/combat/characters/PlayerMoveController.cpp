@@ -80,11 +80,14 @@ void PlayerMoveController::Push(Vec3 force) {
 
 void PlayerMoveController::OnMoveInputUpdate(Vec2 input) {
     _currentInput = input;
-    // A release takes effect at once, so that he never slides a step further.
-    if (SqrLength(input) < ReleasedSqrLength) {
-        SetJoystickValues();
-        _playerAnimator->SetFloat(SpeedParameter, 0);
-    }
+    if (SqrLength(input) < ReleasedSqrLength)
+        OnMoveStop();
+}
+
+// A release takes effect at once, so that he never slides a step further.
+void PlayerMoveController::OnMoveStop() {
+    SetJoystickValues();
+    _playerAnimator->SetFloat(SpeedParameter, 0);
 }
 
 void PlayerMoveController::SetJoystickValues() {

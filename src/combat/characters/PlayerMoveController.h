@@ -61,6 +61,7 @@ public:
 
 private:
     void OnMoveInputUpdate(Vec2 input);
+    void OnMoveStop();
     void SetJoystickValues();
     void SetCharacterDirection();
     Routine ShowTutorialCircle();

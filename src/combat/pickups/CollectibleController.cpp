@@ -96,8 +96,8 @@ void CollectibleController::OnTriggerStay(Collider& other) {
 void CollectibleController::Collect(SceneObject& target) {
     const auto arrive = [this] { OnFlyToPlayerFinished(); };
     if (IsChest()) {
-        // Another chest was touched in the same step. This one is still in reach when play goes on.
-        if (IsPaused())
+        // Its wheel would spin behind that of a chest touched in the same step, or behind the offer to revive.
+        if (IsPaused() || PlayerManager::Instance()->PlayerIsDeath())
             return;
         _collider2D->SetEnabled(false);
         chestController->OpenChest(arrive);

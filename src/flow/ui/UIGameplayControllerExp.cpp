@@ -14,8 +14,16 @@ constexpr float FillSeconds = 0.5f;
 
 void UIGameplayControllerExp::Awake() {
     auto& player = Services::Get<PlayerService>();
-    player.CurrentLevel.Subscribe(this, [this](int level) { _levelText->SetText(fmt::format("{:02}", level)); });
-    player.CurrentXp.Subscribe(this, [this, &player](int xp) { UpdateExperienceBar(xp, player.MaxXp.Value(), true); });
+    player.CurrentLevel.Subscribe(this, &UIGameplayControllerExp::OnLevelChanged);
+    player.CurrentXp.Subscribe(this, &UIGameplayControllerExp::OnCurrentXpChanged);
+}
+
+void UIGameplayControllerExp::OnLevelChanged(int level) {
+    _levelText->SetText(fmt::format("{:02}", level));
+}
+
+void UIGameplayControllerExp::OnCurrentXpChanged(int xp) {
+    UpdateExperienceBar(xp, Services::Get<PlayerService>().MaxXp.Value(), /*animated=*/true);
 }
 
 void UIGameplayControllerExp::UpdateExperienceBar(int current, int max, bool animated) {

@@ -21,6 +21,9 @@ public:
     void Awake() override;
 
 private:
+    void OnLevelChanged(int level);
+    void OnCurrentXpChanged(int xp);
+
     Tween _fill;
 };
 
