@@ -1,6 +1,7 @@
 // The rows that need the whole game around them: its banner, camera, effects, companion and bosses.
 
 #include "GameTest.h"
+#include "combat/characters/PlayerManager.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/waves/LevelManager.h"
 
@@ -16,7 +17,8 @@ TEST_F(StagedRows, WarningsAndBanterShowTheirTextForAWhile) {
                  {"Time": 8, "Name": "Event_FireCircle"}, {"Time": 9, "Name": "Event_RemoveFireCircle"}])");
     EditDatabase("LevelingData.0.Data", R"([{"Level": 0, "XpToCollect": 1000}])");
     StartRun();
-    Play("bot 2 still"); // past the first level-up
+    PlayerManager::Instance()->AddXp(1000); // the companion keeps quiet until the first card is chosen
+    Play("bot 2 still");
     Play(R"(until text "TUMBLEWEED" 5
             until gone "TUMBLEWEED" 4
             until text "Only a bush." 6
