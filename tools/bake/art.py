@@ -10,6 +10,7 @@ texels: transparent margins are trimmed away, and left and top say where the res
 import argparse
 import hashlib
 import json
+import re
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -17,8 +18,11 @@ from PIL import Image
 
 from drawings import find_drawings
 
-PAGE_SIZE = 2048
+PAGE_SIZE = 1280  # Atlas::PageSide
 GUTTER = 4  # texels around each frame, so that filtering never reads a neighbour, even at a quarter of the size
+OPEN_PAGES = 5  # the latest few, whose gaps are still filled
+LARGE_FRAME = 45_000  # texels; bosses, big chests and the menu's pictures are larger
+OPENING_SCREEN = ("ui/MenuBackdrop", "ui/Logo")
 
 
 def rendered(drawing, cache):
@@ -42,30 +46,66 @@ def with_gutter(image, tile):
     return padded
 
 
-class Pages:
-    """Shelf packing; tightest when frames arrive tallest first."""
+class Page:
+    """Packs pictures into the largest free rectangles, which may overlap one another."""
 
     def __init__(self):
-        self.images = []
-        self._heights = []
-        self._shelves = []  # [page, y, used width, height]
+        self.image = Image.new("RGBA", (PAGE_SIZE, PAGE_SIZE))
+        self._free = [(0, 0, PAGE_SIZE, PAGE_SIZE)]  # left, top, right, bottom
 
     def add(self, image):
-        roomy = (s for s in self._shelves if s[2] + image.width <= PAGE_SIZE and image.height <= s[3])
-        shelf = next(roomy, None) or self._open_shelf(image)
-        page, y, x, _ = shelf
-        shelf[2] += image.width
-        self.images[page].paste(image, (x, y))
-        return page, x, y
+        """The corner at which it lies now, or None."""
+        # Whole blocks, so that a frame's smaller levels do not depend on where it lies.
+        width, height = (-(-side // GUTTER) * GUTTER for side in image.size)
+        roomy = [box for box in self._free if box[2] - box[0] >= width and box[3] - box[1] >= height]
+        if not roomy:
+            return None
+        x, y, _, _ = min(roomy, key=lambda box: min(box[2] - box[0] - width, box[3] - box[1] - height))
+        self.image.paste(image, (x, y))
+        self._take(x, y, x + width, y + height)
+        return x, y
 
-    def _open_shelf(self, image):
-        page = next((i for i, used in enumerate(self._heights) if used + image.height <= PAGE_SIZE), len(self.images))
-        if page == len(self.images):
-            self.images.append(Image.new("RGBA", (PAGE_SIZE, PAGE_SIZE)))
-            self._heights.append(0)
-        self._shelves.append([page, self._heights[page], 0, image.height])
-        self._heights[page] += image.height
-        return self._shelves[-1]
+    def _take(self, left, top, right, bottom):
+        boxes = set()
+        for l, t, r, b in self._free:
+            if l >= right or r <= left or t >= bottom or b <= top:
+                boxes.add((l, t, r, b))
+            else:
+                boxes |= {(l, t, left, b), (right, t, r, b), (l, t, r, top), (l, bottom, r, b)}
+        boxes = [box for box in sorted(boxes) if box[2] > box[0] and box[3] > box[1]]
+        self._free = [box for box in boxes if not any(other != box and contains(other, box) for other in boxes)]
+
+
+def contains(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
+
+
+def pack(frames):
+    """Gives each record its place, and returns the pages. Equal pictures share a place."""
+    pages, places = [], {}
+    for image, record in frames:
+        key = image.size, image.tobytes()
+        number = max(len(pages) - OPEN_PAGES, 0)
+        while key not in places:
+            if number == len(pages):
+                pages.append(Page())
+            if corner := pages[number].add(image):
+                places[key] = number, corner[0] + GUTTER, corner[1] + GUTTER
+            number += 1
+        record[:3] = places[key]
+    return [page.image for page in pages]
+
+
+def packing_order(name, image):
+    """A frame on screen needs its whole page, so pictures that are seen together are packed together."""
+    folder, title = name.split("/")
+    if name in OPENING_SCREEN:
+        return 0, "", -image.height
+    if folder == "world":
+        return 2, re.match(".[a-z]*", title)[0], -image.height  # by stage
+    if image.width * image.height > LARGE_FRAME:
+        return 3, "", -image.height
+    return 1, folder, -image.height
 
 
 def cut_frames(drawing, sheet):
@@ -92,19 +132,16 @@ def bake(source, output):
     sprites, frames = {}, []
     for drawing, (sheet, _) in zip(drawings, sheets):
         cut = list(cut_frames(drawing, sheet))
-        frames += [(not drawing.name.startswith("ui/"), *frame) for frame in cut]
+        frames += [(packing_order(drawing.name, image), image, record) for image, record in cut]
         sprites[drawing.name] = {key: getattr(drawing, key) for key in "size scale pivot border tile clips".split()}
         sprites[drawing.name]["frames"] = [record for _, record in cut]
 
-    pages = Pages()
-    # The interface comes first, so that the opening screen waits for few pages.
-    for _, image, record in sorted(frames, key=lambda frame: (frame[0], -frame[1].height)):
-        page, x, y = pages.add(image)
-        record[:3] = page, x + GUTTER, y + GUTTER
-
-    names = [f"atlas-{number}.png" for number in range(len(pages.images))]
+    pages = pack(frame[1:] for frame in sorted(frames, key=lambda frame: frame[0]))
+    names = [f"atlas-{number}.png" for number in range(len(pages))]
+    for stale in output.glob("atlas-*.png"):
+        stale.unlink()
     with ThreadPoolExecutor() as workers:
-        list(workers.map(lambda image, name: image.save(output / name, compress_level=1), pages.images, names))
+        list(workers.map(lambda image, name: image.save(output / name, compress_level=1), pages, names))
     (output / "atlas.json").write_text(json.dumps({"pageSize": PAGE_SIZE, "pages": names, "sprites": sprites}))
 
 

@@ -1,7 +1,7 @@
 #include "platform/render/Atlas.h"
 
 #include "platform/base/Console.h"
-#include "platform/render/PaintedPage.h"
+#include "platform/render/PaintedPages.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
@@ -33,7 +33,7 @@ SpriteData ReadSprite(const std::string& name, const nlohmann::json& record) {
         const Vec2 from = ReadPair(frame, 5) / cell;
         const Vec2 to = (ReadPair(frame, 5) + size) / cell;
         sprite.frames.push_back(
-            {frame.at(0).get<int>() + 1, {corner, corner + size}, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}});
+            {frame.at(0).get<int>() + PaintedPages::Count, {corner, corner + size}, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}});
     }
     if (sprite.frames.empty())
         throw std::runtime_error(name + " has no frames");
@@ -58,6 +58,8 @@ Atlas::Atlas(const std::filesystem::path& folder) {
         if (!stream)
             throw std::runtime_error("the file cannot be opened");
         const nlohmann::json index = nlohmann::json::parse(stream);
+        if (index.at("pageSize") != PageSide || index.at("pages").size() > MaxPages - PaintedPages::Count)
+            throw std::runtime_error("its pages are of another size, or too many");
         Sprites sprites;
         for (const auto& [name, record] : index.at("sprites").items())
             sprites.emplace(name, ReadSprite(name, record));
@@ -69,10 +71,18 @@ Atlas::Atlas(const std::filesystem::path& folder) {
     }
 }
 
+int Atlas::PageCount() const {
+    return PaintedPages::Count + static_cast<int>(_pageFiles.size());
+}
+
+const std::filesystem::path& Atlas::PageFile(int page) const {
+    return _pageFiles.at(page - PaintedPages::Count);
+}
+
 const SpriteData& Atlas::Find(std::string_view name) {
     if (const auto found = _sprites.find(name); found != _sprites.end())
         return found->second;
-    const auto [standIn, added] = _standIns.try_emplace(std::string(name), PaintedPage::Get().missing);
+    const auto [standIn, added] = _standIns.try_emplace(std::string(name), PaintedPages::Get().missing);
     if (added) {
         standIn->second.name = name;
         Console::LogError(fmt::format("Missing sprite \"{0}\": there is no content/art/{0}.svg", name));

@@ -11,6 +11,9 @@ namespace Platform {
 // here; the pages are the rasteriser's business. A sprite never leaves the atlas.
 class Atlas {
 public:
+    static constexpr int PageSide = 1280; // texels; tools/bake/art.py agrees
+    static constexpr int MaxPages = 128;
+
     // Reads atlas.json in that folder. A failure is logged and leaves every sprite a stand-in.
     explicit Atlas(const std::filesystem::path& folder);
 
@@ -21,9 +24,9 @@ public:
     const SpriteData& Find(std::string_view name);
     bool Contains(std::string_view name) const { return _sprites.contains(name); }
 
-    // Page 0 is the painted page, which has no file.
-    int PageCount() const { return static_cast<int>(_pageFiles.size()) + 1; }
-    const std::filesystem::path& PageFile(int page) const { return _pageFiles.at(page - 1); }
+    // The painted pages come first, and have no file.
+    int PageCount() const;
+    const std::filesystem::path& PageFile(int page) const;
 
 private:
     struct NameHash : std::hash<std::string_view> {

@@ -33,6 +33,8 @@ public:
 
     // Once a frame, on screen or not, when everything has moved to where it will be drawn.
     virtual void Advance() {}
+    // A quick answer that spares most of a crowd its Bounds. False is always safe.
+    virtual bool IsFarFrom(const Rect& /*visible*/) const { return false; }
     // A world rectangle that holds all that Draw would show.
     virtual Rect Bounds(const Affine& localToWorld) const = 0;
     virtual void Draw(const DrawContext& context) = 0;

@@ -1,6 +1,5 @@
 #include "platform/render/Font.h"
 
-#include "platform/render/PaintedPage.h"
 #include "platform/render/Typeface.h"
 
 #include <algorithm>
@@ -96,11 +95,11 @@ void Font::DrawGlyph(DrawList& list, char32_t character, Vec2 pen, float size, C
         place = Affine::From(snapped / list.PixelScale(), 0, Vec2(1 / list.PixelScale()));
     }
 
-    const auto [texels, area] = Typeface::Get().Find(key);
+    const auto [page, texels, area] = Typeface::Get().Find(key);
     const Paint paint{.color = color};
     list.DrawQuad({place(area.min), place({area.max.x, area.min.y}), place({area.min.x, area.max.y}), place(area.max)},
                   {Vec2(texels.min.x, texels.max.y), texels.max, texels.min, Vec2(texels.max.x, texels.min.y)},
-                  PaintedPage::Index, paint, paint);
+                  page, paint, paint);
 }
 
 void Font::Draw(DrawList& list, std::string_view text, Vec2 position, const TextStyle& style,

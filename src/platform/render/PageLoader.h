@@ -3,31 +3,25 @@
 #include "platform/render/Bitmap.h"
 
 #include <future>
-#include <optional>
+#include <map>
 
 namespace Platform {
 
-// Decodes the atlas's page files on threads of its own, and hands each page over once.
+// Decodes the atlas's page files on threads of its own.
 class PageLoader {
 public:
-    explicit PageLoader(int mipLevels);
+    explicit PageLoader(int mipLevels) : _mipLevels(mipLevels) {}
 
-    // Starts on the page, unless that has happened.
+    // Starts on the page, unless it is under way or enough others are.
     void Request(int page);
-    // Waits for the page and gives its levels, largest first. Empty when it was taken before, or (logged) unreadable.
+    // Whether Take would not have to wait.
+    bool IsReady(int page) const;
+    // Waits for the page and gives its levels, largest first. Empty, and logged, when it is unreadable.
     std::vector<Bitmap> Take(int page);
-    // Keeps a few of the remaining pages under way, and names one that Take would not have to wait for.
-    std::optional<int> ReadAhead();
-    bool AllTaken() const;
 
 private:
-    struct Page {
-        std::future<std::vector<Bitmap>> levels;
-        bool taken = false;
-    };
-
     int _mipLevels;
-    std::vector<Page> _pages;
+    std::map<int, std::future<std::vector<Bitmap>>> _underWay;
 };
 
 } // namespace Platform

@@ -1,7 +1,5 @@
 #include "platform/render/Rasteriser.h"
 
-#include "platform/render/Atlas.h"
-#include "platform/render/PaintedPage.h"
 #include "platform/render/Screen.h"
 
 #include <GLES3/gl3.h>
@@ -12,8 +10,6 @@
 namespace Platform {
 namespace {
 
-constexpr int MipLevels = 3;
-constexpr int MipBlock = 1 << (MipLevels - 1); // rows that make one row of the smallest level
 constexpr Color BarColor{0.06f, 0.04f, 0.045f, 1};
 
 constexpr const char* VertexShader = R"(#version 300 es
@@ -26,6 +22,7 @@ layout(location = 5) in vec4 rightColor;
 layout(location = 6) in vec4 flashAndPage;
 uniform vec2 toClip;
 uniform vec2 toTexture;
+uniform int layerOfPage[128];
 out vec2 uv;
 out vec4 color;
 flat out vec4 flash;
@@ -36,8 +33,9 @@ void main() {
     gl_Position = vec4((right ? corners.zw : corners.xy) * toClip - 1.0, 0.0, 1.0);
     uv = (right ? texels.zw : texels.xy) * toTexture;
     color = right ? rightColor : leftColor;
-    flash = vec4(flashAndPage.rgb / 255.0, flashAndPage.a);
+    flash = vec4(flashAndPage.rgb / 255.0, layerOfPage[int(flashAndPage.a)]);
 })";
+static_assert(Atlas::MaxPages == 128);
 
 // The bias keeps art shown at half size on the full-size level, where bilinear filtering is still clean and sharper.
 constexpr const char* FragmentShader = R"(#version 300 es
@@ -89,39 +87,6 @@ GLuint BuildProgram() {
     throw std::runtime_error(std::string("The graphics driver rejects the OpenGL ES 3 shaders: ") + reason);
 }
 
-// Leaves it bound.
-GLuint CreateTexture(int width, int height, int layers, int levels) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, width, height, layers);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
-// Copies rows [top, bottom) to row `to` of a layer of the bound texture, and on to its smaller levels.
-void UploadRows(const Bitmap& bitmap, int top, int bottom, int to, int layer, int levels, int level = 0) {
-    if (top >= bottom || bitmap.width == 0)
-        return;
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, to, layer, bitmap.width, bottom - top, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &bitmap.At(0, top));
-    if (level + 1 < levels) {
-        const Bitmap half = bitmap.Halved(top, bottom);
-        UploadRows(half, 0, half.height, to / 2, layer, levels, level + 1);
-    }
-}
-
-void UploadTouched(Bitmap& bitmap, int layer, int levels) {
-    if (bitmap.touchedTop == bitmap.touchedBottom)
-        return;
-    const int top = bitmap.touchedTop / MipBlock * MipBlock;
-    const int bottom = std::min((bitmap.touchedBottom + MipBlock - 1) / MipBlock * MipBlock, bitmap.height);
-    UploadRows(bitmap, top, bottom, top, layer, levels);
-    bitmap.touchedTop = bitmap.touchedBottom = 0;
-}
-
 void Scissor(const Rect& pixels) {
     const glm::ivec2 low(glm::round(pixels.min));
     const glm::ivec2 size = glm::ivec2(glm::round(pixels.max)) - low;
@@ -136,10 +101,10 @@ void Clear(const Rect& pixels, Color color) {
 
 } // namespace
 
-Rasteriser::Rasteriser() : _program(BuildProgram()), _pages(MipLevels) {
-    _pages.ReadAhead(); // the interface's pages come first, and are decoded while the driver sets memory aside
+Rasteriser::Rasteriser() : _program(BuildProgram()) {
     _toClipLocation = glGetUniformLocation(_program, "toClip");
     _toTextureLocation = glGetUniformLocation(_program, "toTexture");
+    _layersLocation = glGetUniformLocation(_program, "layerOfPage");
     glUseProgram(_program);
 
     glGenVertexArrays(1, &_vertexArray);
@@ -154,65 +119,25 @@ Rasteriser::Rasteriser() : _program(BuildProgram()), _pages(MipLevels) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
-
-    _atlas = CreateTexture(PaintedPage::Side, PaintedPage::Side, Atlas::Get().PageCount(), MipLevels);
-    if (glGetError() != GL_NO_ERROR)
-        throw std::runtime_error("The graphics driver has no room for the game's pictures.");
-    PaintedPage::Get().bitmap.Touch(0, PaintedPage::Get().UsedHeight());
 }
 
 Rasteriser::~Rasteriser() {
-    for (const Uploaded& uploaded : _bitmaps)
-        glDeleteTextures(1, &uploaded.texture);
-    glDeleteTextures(1, &_atlas);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteProgram(_program);
 }
 
-void Rasteriser::UploadPages(const DrawList& list) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
-    UploadTouched(PaintedPage::Get().bitmap, PaintedPage::Index, MipLevels);
-    if (_pages.AllTaken())
-        return;
-
-    std::vector<bool> needed(UINT8_MAX + 1);
-    for (const Quad& quad : list.Quads())
-        needed[quad.flashAndPage[3]] = true;
-    for (int page = 0; page < Atlas::Get().PageCount(); ++page)
-        if (needed[page])
-            _pages.Request(page);
-    for (int page = 0; page < Atlas::Get().PageCount(); ++page)
-        if (needed[page])
-            UploadPage(page);
-}
-
-void Rasteriser::UploadPage(int page) {
-    glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
-    const std::vector<Bitmap> levels = _pages.Take(page);
-    for (int level = 0; level < std::ssize(levels); ++level)
-        UploadRows(levels[level], 0, levels[level].height, 0, page, level + 1, level);
-}
-
-void Rasteriser::Preload() {
-    if (const std::optional<int> page = _pages.ReadAhead())
-        UploadPage(*page);
-}
-
+// A bitmap of its own is a texture of one layer, which serves whatever layer the shader asks for.
 void Rasteriser::Bind(const std::shared_ptr<Bitmap>& bitmap) {
-    Vec2 size(PaintedPage::Side);
+    Vec2 size(Atlas::PageSide);
     if (bitmap) {
         size = {bitmap->width, bitmap->height};
-        const auto known = std::ranges::find(_bitmaps, bitmap, &Uploaded::bitmap);
-        if (known == _bitmaps.end()) {
-            _bitmaps.push_back({bitmap, CreateTexture(bitmap->width, bitmap->height, 1, 1)});
+        const auto [entry, isNew] = _bitmaps.try_emplace(bitmap, bitmap->width, bitmap->height, 1, 1);
+        if (isNew)
             bitmap->Touch(0, bitmap->height);
-        } else {
-            glBindTexture(GL_TEXTURE_2D_ARRAY, known->texture);
-        }
-        UploadTouched(*bitmap, 0, 1);
+        entry->second.UploadTouched(*bitmap, 0);
     } else {
-        glBindTexture(GL_TEXTURE_2D_ARRAY, _atlas);
+        _atlas.Bind();
     }
     glUniform2f(_toTextureLocation, 1 / (size.x * Quad::TexelSteps), 1 / (size.y * Quad::TexelSteps));
 }
@@ -227,13 +152,9 @@ void Rasteriser::DrawBatch(const DrawList::Batch& batch) {
 }
 
 void Rasteriser::Draw(const DrawList& list) {
-    std::erase_if(_bitmaps, [](const Uploaded& uploaded) {
-        const bool abandoned = uploaded.bitmap.use_count() == 1;
-        if (abandoned)
-            glDeleteTextures(1, &uploaded.texture);
-        return abandoned;
-    });
-    UploadPages(list);
+    std::erase_if(_bitmaps, [](const auto& entry) { return entry.first.use_count() == 1; });
+    _atlas.Prepare(list);
+    glUniform1iv(_layersLocation, static_cast<GLsizei>(_atlas.Layers().size()), _atlas.Layers().data());
 
     const Rect viewport = Screen::Viewport();
     const Vec2 size = viewport.max - viewport.min;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/render/DrawList.h"
-#include "platform/render/PageLoader.h"
+#include "platform/render/AtlasTexture.h"
+
+#include <map>
 
 namespace Platform {
 
@@ -17,30 +18,23 @@ public:
 
     // Into the bound framebuffer, which has the size of Screen's window.
     void Draw(const DrawList& list);
-    // Reads pages ahead of need, so that none stalls a frame later. Call it once a frame; it never waits.
-    void Preload();
+    // Reads pages ahead of need, so that none stalls a frame later. Call it once a frame.
+    void Preload() { _atlas.Preload(); }
     // Like Draw, but into a picture.
     Bitmap Capture(const DrawList& list);
 
 private:
-    struct Uploaded {
-        std::shared_ptr<Bitmap> bitmap;
-        unsigned texture;
-    };
-
-    void UploadPages(const DrawList& list);
-    void UploadPage(int page);
     void Bind(const std::shared_ptr<Bitmap>& bitmap);
     void DrawBatch(const DrawList::Batch& batch);
 
     unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
-    unsigned _atlas = 0;
     int _toClipLocation = 0;
     int _toTextureLocation = 0;
-    PageLoader _pages;
-    std::vector<Uploaded> _bitmaps;
+    int _layersLocation = 0;
+    AtlasTexture _atlas;
+    std::map<std::shared_ptr<Bitmap>, ArrayTexture> _bitmaps;
 };
 
 } // namespace Platform

@@ -1,6 +1,6 @@
 #include "platform/render/Ribbon.h"
 
-#include "platform/render/PaintedPage.h"
+#include "platform/render/PaintedPages.h"
 
 namespace Platform {
 
@@ -26,7 +26,7 @@ void Ribbon::DrawBand(const DrawContext& context, std::span<const Vec2> points) 
         float texelX = 0;
         Paint paint;
     };
-    const SpriteData& picture = sprite ? sprite.Data() : PaintedPage::Get().beam;
+    const SpriteData& picture = sprite ? sprite.Data() : PaintedPages::Get().beam;
     const SpriteFrame& frame = picture.frames.front();
     Rung last;
     float travelled = 0;

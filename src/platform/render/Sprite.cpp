@@ -1,7 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include "platform/render/Atlas.h"
-#include "platform/render/PaintedPage.h"
+#include "platform/render/PaintedPages.h"
 
 namespace Platform {
 
@@ -19,15 +19,15 @@ bool Sprite::Exists(std::string_view name) {
 }
 
 Sprite Sprite::White() {
-    return Sprite(PaintedPage::Get().white);
+    return Sprite(PaintedPages::Get().white);
 }
 
 Sprite Sprite::Disc() {
-    return Sprite(PaintedPage::Get().disc);
+    return Sprite(PaintedPages::Get().disc);
 }
 
 Sprite Sprite::Glow() {
-    return Sprite(PaintedPage::Get().glow);
+    return Sprite(PaintedPages::Get().glow);
 }
 
 const SpriteClip* Sprite::FindClip(std::string_view name) const {

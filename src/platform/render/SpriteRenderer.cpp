@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/render/TileMap.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Platform {
 
@@ -56,7 +57,7 @@ void SpriteRenderer::SetSpeed(float factor) {
     _speed = factor;
 }
 
-Rect SpriteRenderer::LocalArea() const {
+inline Rect SpriteRenderer::LocalArea() const {
     const Vec2 extent = size == Vec2{} ? _sprite.WorldSize() : size;
     const Vec2 corner = offset - _sprite.Pivot() * extent;
     return {corner, corner + extent};
@@ -68,6 +69,16 @@ Affine SpriteRenderer::Flipped(Affine transform) const {
     if (flipY)
         transform.y = -transform.y;
     return transform;
+}
+
+// However the picture is turned or flipped, no corner lies further from the object than `reach`.
+bool SpriteRenderer::IsFarFrom(const Rect& visible) const {
+    const Transform& world = Host().World();
+    const Rect area = LocalArea();
+    const float reach = (std::max(std::abs(area.min.x), std::abs(area.max.x)) + std::max(std::abs(area.min.y), std::abs(area.max.y))) *
+                        std::max(std::abs(world.scale.x), std::abs(world.scale.y));
+    return std::max(visible.min.x - world.position.x, world.position.x - visible.max.x) > reach ||
+           std::max(visible.min.y - world.position.y, world.position.y - visible.max.y) > reach;
 }
 
 Rect SpriteRenderer::Bounds(const Affine& localToWorld) const {

@@ -37,6 +37,7 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float factor); // 0 holds the frame
 
+    bool IsFarFrom(const Rect& visible) const override;
     Rect Bounds(const Affine& localToWorld) const override;
     void Draw(const DrawContext& context) override;
     void OnEnable() override;

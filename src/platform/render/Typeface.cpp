@@ -1,7 +1,7 @@
 #include "platform/render/Typeface.h"
 
 #include "platform/base/Console.h"
-#include "platform/render/PaintedPage.h"
+#include "platform/render/PaintedPages.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
@@ -110,9 +110,8 @@ Typeface::Glyph Typeface::Rasterise(const GlyphKey& key) {
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
     const int width = right - left + 2 * margin;
     const int height = bottom - top + 2 * margin;
-    PaintedPage& page = PaintedPage::Get();
-    const std::optional<Rect> texels = page.Allocate(width, height);
-    if (!texels) {
+    const std::optional<PaintedPages::Place> place = PaintedPages::Get().Allocate(width, height);
+    if (!place) {
         _pageFull = true;
         return {};
     }
@@ -122,18 +121,19 @@ Typeface::Glyph Typeface::Rasterise(const GlyphKey& key) {
                                   scale, scale, shift, 0, index);
     if (radius > 0)
         coverage = Grow(coverage, width, radius);
-    const glm::ivec2 corner(texels->min);
+    Bitmap& pixels = PaintedPages::Get().Pixels(place->page);
+    const glm::ivec2 corner(place->texels.min);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            page.bitmap.At(corner.x + x, corner.y + y).fill(coverage[y * width + x]);
-    return {*texels, {Vec2(left - margin, -bottom - margin), Vec2(right + margin, margin - top)}};
+            pixels.At(corner.x + x, corner.y + y).fill(coverage[y * width + x]);
+    return {place->page, place->texels, {Vec2(left - margin, -bottom - margin), Vec2(right + margin, margin - top)}};
 }
 
 void Typeface::MakeRoom() {
     if (!std::exchange(_pageFull, false))
         return;
     _glyphs.clear();
-    PaintedPage::Get().FreeAll();
+    PaintedPages::Get().FreeAll();
 }
 
 } // namespace Platform

@@ -12,7 +12,7 @@ struct stbtt_fontinfo;
 
 namespace Platform {
 
-// The font file behind Font: its metrics, and its glyphs as they have been rasterised onto the painted page. It is
+// The font file behind Font: its metrics, and its glyphs as they have been rasterised onto the painted pages. It is
 // read at first use; if that fails, one error is logged, and text keeps plausible metrics and draws nothing.
 class Typeface {
 public:
@@ -27,7 +27,8 @@ public:
     };
 
     struct Glyph {
-        Rect texels; // on the painted page
+        int page = 0;
+        Rect texels;
         Rect area;   // pixels from the pen, y up; empty for a blank
     };
 
@@ -40,7 +41,7 @@ public:
     float Kerning(char32_t left, char32_t right);
     Glyph Find(const GlyphKey& key);
 
-    // Call between frames: starts afresh when the page has filled up with sizes that may be long out of use.
+    // Call between frames: starts afresh when the pages have filled up with sizes that may be long out of use.
     void MakeRoom();
 
 private:

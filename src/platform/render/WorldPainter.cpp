@@ -53,6 +53,10 @@ void WorldPainter::Collect(const Rect& visible) {
     _keys.clear();
     for (Drawable* drawable : _drawables) {
         drawable->Advance();
+        if (drawable->IsFarFrom(visible)) {
+            drawable->_visible = false;
+            continue;
+        }
         const Affine localToWorld = drawable->LocalToWorld();
         drawable->_visible = drawable->Bounds(localToWorld).Overlaps(visible);
         if (!drawable->_visible)

@@ -1,4 +1,5 @@
 #include "platform/render/Atlas.h"
+#include "platform/render/PaintedPages.h"
 #include "platform/render/RenderFixture.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,8 +18,9 @@ SpriteData Sheet(int walkStart) {
 
 TEST_F(SpriteTest, ATrimmedFrameIsDrawnWhereItLayInItsCell) {
     const Testing::TemporaryFolder folder;
-    std::ofstream(folder.Root() + "/atlas.json") << R"({"pages": ["a.png"], "sprites": {"a/B": {"size": [100, 200],
-        "scale": 0.5, "pivot": [0.5, 0.75], "border": [0, 0, 0, 0], "clips": {}, "frames": [[0, 8, 8, 20, 30, 5, 10]]}}})";
+    std::ofstream(folder.Root() + "/atlas.json") << R"({"pageSize": 1280, "pages": ["a.png"], "sprites": {"a/B": {
+        "size": [100, 200], "scale": 0.5, "pivot": [0.5, 0.75], "border": [0, 0, 0, 0], "clips": {},
+        "frames": [[0, 8, 8, 20, 30, 5, 10]]}}})";
     Atlas atlas(folder.Root());
     const Sprite sprite(atlas.Find("a/B"));
     EXPECT_THAT(sprite.Pivot(), IsNear(Vec2(0.5f, 0.25f)));
@@ -39,7 +41,7 @@ TEST_F(SpriteTest, WhatIsMissingIsReportedOnceAndStillShows) {
     EXPECT_THAT(ColorAt({0.25f, 0.25f}), LooksLike(0xff00ff));
     EXPECT_FALSE(Sprite::Exists("enemies/Nobody"));
 
-    EXPECT_EQ(Atlas("/nowhere").PageCount(), 1);
+    EXPECT_EQ(Atlas("/nowhere").PageCount(), PaintedPages::Count);
     EXPECT_EQ(console.Count("/nowhere/atlas.json"), 1);
 }
 

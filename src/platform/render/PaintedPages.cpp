@@ -1,4 +1,6 @@
-#include "platform/render/PaintedPage.h"
+#include "platform/render/PaintedPages.h"
+
+#include "platform/render/Atlas.h"
 
 #include <algorithm>
 
@@ -8,6 +10,12 @@ namespace {
 constexpr int Padding = 4; // keeps neighbours apart in the smallest mipmap
 constexpr int BuiltInSide = 128;
 constexpr int StripHeight = BuiltInSide + 2 * Padding;
+
+// New rows are transparent.
+void SetHeight(Bitmap& bitmap, int height) {
+    bitmap.height = height;
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * height);
+}
 
 Bitmap::Pixel WhiteOf(float alpha) {
     const auto value = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f);
@@ -31,18 +39,25 @@ SpriteData PaintBuiltIn(Bitmap& bitmap, int slot, const char* name, Bitmap::Pixe
     SpriteData sprite;
     sprite.name = name;
     sprite.size = Vec2(Sprite::PixelsPerUnit);
-    sprite.frames = {{.page = PaintedPage::Index, .texels = {corner, corner + Vec2(BuiltInSide)}}};
+    sprite.frames = {{.page = 0, .texels = {corner, corner + Vec2(BuiltInSide)}}};
     return sprite;
 }
 
 } // namespace
 
-PaintedPage& PaintedPage::Get() {
-    static PaintedPage page;
-    return page;
+PaintedPages& PaintedPages::Get() {
+    static PaintedPages pages;
+    return pages;
 }
 
-PaintedPage::PaintedPage() {
+PaintedPages::PaintedPages() {
+    for (Bitmap& page : _pages) {
+        page.width = Atlas::PageSide;
+        page.pixels.reserve(Atlas::PageSide * Atlas::PageSide); // it costs no memory until it is written to
+    }
+    FreeAll();
+
+    Bitmap& bitmap = _pages.front();
     white = PaintBuiltIn(bitmap, 0, "White", [](Vec2) { return WhiteOf(1); });
     disc = PaintBuiltIn(bitmap, 1, "Disc", [](Vec2 p) { return WhiteOf((1 - glm::length(p)) * BuiltInSide / 3); });
     glow = PaintBuiltIn(bitmap, 2, "Glow", [](Vec2 p) { return WhiteOf(Falloff(glm::length(p))); });
@@ -55,30 +70,37 @@ PaintedPage::PaintedPage() {
     });
 }
 
-std::optional<Rect> PaintedPage::Allocate(int width, int height) {
+std::optional<PaintedPages::Place> PaintedPages::Allocate(int width, int height) {
     const int wide = width + Padding;
     const int high = (height + Padding + 7) / 8 * 8;
-    auto shelf =
-        std::ranges::find_if(_shelves, [&](const Shelf& s) { return s.height == high && s.used + wide <= Side; });
+    auto shelf = std::ranges::find_if(
+        _shelves, [&](const Shelf& s) { return s.height == high && s.used + wide <= Atlas::PageSide; });
     if (shelf == _shelves.end()) {
-        const int top = UsedHeight();
-        if (top + high > Side || Padding + wide > Side)
+        const std::optional<Shelf> opened = Padding + wide <= Atlas::PageSide ? OpenShelf(high) : std::nullopt;
+        if (!opened)
             return std::nullopt;
-        shelf = _shelves.insert(_shelves.end(), {top, high, Padding});
+        shelf = _shelves.insert(_shelves.end(), *opened);
     }
     const Vec2 corner(shelf->used, shelf->top);
     shelf->used += wide;
-    bitmap.Touch(shelf->top, shelf->top + high);
-    return Rect{corner, corner + Vec2(width, height)};
+    _pages[shelf->page].Touch(shelf->top, shelf->top + high);
+    return Place{shelf->page, {corner, corner + Vec2(width, height)}};
 }
 
-int PaintedPage::UsedHeight() const {
-    return _shelves.empty() ? StripHeight + Padding : _shelves.back().top + _shelves.back().height;
+std::optional<PaintedPages::Shelf> PaintedPages::OpenShelf(int height) {
+    for (int page = 0; page < Count; ++page) {
+        if (const int top = _pages[page].height; top + height <= Atlas::PageSide) {
+            SetHeight(_pages[page], top + height);
+            return Shelf{page, top, height, Padding};
+        }
+    }
+    return std::nullopt;
 }
 
-void PaintedPage::FreeAll() {
+void PaintedPages::FreeAll() {
     _shelves.clear();
-    std::fill(bitmap.pixels.begin() + StripHeight * Side, bitmap.pixels.end(), Bitmap::Pixel{});
+    for (Bitmap& page : _pages)
+        SetHeight(page, (&page == &_pages.front() ? StripHeight : 0) + Padding);
 }
 
 } // namespace Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+namespace Platform {
+
+// Layers of one size on the graphics processor, each with its mipmaps. Every call leaves the texture bound, and needs
+// the context that was current when it was made.
+class ArrayTexture {
+public:
+    // Throws std::runtime_error when the device has no room for it.
+    ArrayTexture(int width, int height, int layers, int levels);
+    ~ArrayTexture();
+    ArrayTexture(const ArrayTexture&) = delete;
+    ArrayTexture& operator=(const ArrayTexture&) = delete;
+
+    void Bind() const;
+    void Upload(const Bitmap& bitmap, int layer, int level);
+    // The rows that have changed since the last time, on every level.
+    void UploadTouched(Bitmap& bitmap, int layer);
+
+private:
+    unsigned _name = 0;
+    int _levels;
+};
+
+} // namespace Platform
