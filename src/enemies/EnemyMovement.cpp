@@ -1,6 +1,7 @@
 #include "enemies/EnemyMovement.h"
 
 #include "combat/characters/PlayerMoveController.h"
+#include "core/Layers.h"
 #include "core/time/TimeService.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyManager.h"
@@ -9,6 +10,7 @@
 #include "enemies/waves/EnemyWave.h"
 #include "enemies/world/MapManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Game {
@@ -17,6 +19,14 @@ namespace {
 constexpr float BlendPerStep = 0.1f; // of the way from the body's velocity to the wanted one
 constexpr float LookAhead = 10;
 constexpr float RelocationSpread = 45; // degrees to each side of the player's course
+
+// The rim of a very large crowd counts as left behind. Dropping it into the middle would push out a new rim, and so on
+// without end, with ever more bodies on top of each other.
+bool IsThronged(Vec3 place) {
+    constexpr float Surroundings = 1.7f;
+    std::array<Collider*, 5> throng;
+    return Physics::OverlapCircle(ToVec2(place), Surroundings, Layers::Enemy, throng) == std::ssize(throng);
+}
 
 } // namespace
 
@@ -59,7 +69,7 @@ void EnemyMovement::SetUpBody(Vec3 position, float radius) {
 void EnemyMovement::StartTimers(const EnemyWave& wave) {
     const float now = Services::Get<TimeService>().Time();
     _lineOfSightCheck = _proximityCheck = _naturalDeath = {};
-    _timeFarAway = 0;
+    _timeFarAway = _nextRelocation = 0;
     if (CanMove() && !_isFlying)
         _lineOfSightCheck.Start(now, CheckInterval);
 
@@ -151,9 +161,15 @@ void EnemyMovement::CheckProximity(float now) {
 }
 
 void EnemyMovement::TeleportEnemy() {
-    if (!_targetTransform)
+    const float now = Services::Get<TimeService>().Time();
+    if (!_targetTransform || now < _nextRelocation)
         return;
-    Host().SetPosition(GetRandomPositionInPlayerDirectionInLimits());
+    const Vec3 place = GetRandomPositionInPlayerDirectionInLimits();
+    if (IsThronged(place)) {
+        _nextRelocation = now + CheckInterval;
+        return;
+    }
+    Host().SetPosition(place);
     _route.GoStraight();
 }
 

@@ -46,7 +46,8 @@ public:
     void Push(Vec3 force);
     // Replaces the body's velocity.
     void ForcePush(Vec3 newVelocity);
-    // To the spawn radius from its target: ahead of the player, anywhere around the companion.
+    // To the spawn radius from its target: ahead of the player, anywhere around the companion. Where a throng
+    // stands already it stays put, and for a second more.
     void TeleportEnemy();
 
     bool IsInSwarm() const { return _swarmDirection.has_value(); }
@@ -75,6 +76,7 @@ private:
     float _speed = 0;
     float _maxRadiusSqr = 0;
     float _timeFarAway = 0;
+    float _nextRelocation = 0; // the earliest, in game time
     bool _isFlying = false;
     Vec3 _targetTransformPosition{}; // the goal when it last steered
     std::optional<Vec3> _swarmDirection;

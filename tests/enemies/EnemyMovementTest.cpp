@@ -94,6 +94,20 @@ TEST_F(Steering, OutOfRangeAChaserComesBackInsideTheMapAndADrifterIsWrittenOff) 
     EXPECT_LT(marcher.Pos().y, -69);
 }
 
+TEST_F(Steering, AChaserIsNotPutBackIntoAThrong) {
+    std::vector<EnemyController*> throng;
+    for (int i = 0; i < 5; ++i)
+        throng.push_back(&Spawn({10, 10}));
+    const EnemyController& chaser = Spawn({70, 0}, R"("EnemySpeed": 1)");
+    MapManager::Instance()->LimitSpawningX = MapManager::Instance()->LimitSpawningY = {10, 10}; // the only way back
+    RunSeconds(1.5f);
+    EXPECT_GT(chaser.Pos().x, 65);
+
+    Kill(*throng.front());
+    RunSeconds(1.1f);
+    EXPECT_LT(chaser.Pos().x, 11);
+}
+
 TEST_F(Steering, ATeleportRowIsBroughtBackAtTheFourthFarCheck) {
     const EnemyController& enemy = Spawn({50, 0}, R"("EnemySpeed": 0.01, "DisappearanceMode": "Teleport")");
     RunSeconds(7.3f);

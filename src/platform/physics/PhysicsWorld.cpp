@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/scene/Clock.h"
+#include "platform/scene/Prefetch.h"
 
 namespace Platform {
 namespace {
@@ -100,6 +101,7 @@ void PhysicsWorld::FollowObjects() {
     for (ColliderIndex::List& list : _colliders.AllLists()) {
         // Backwards, because renewing one moves the last into its place.
         for (size_t i = list.size(); i-- > 0;) {
+            PrefetchAhead(list, i, -1, &PlacedCollider::collider);
             PlacedCollider& placed = list[i];
             Collider& collider = *placed.collider;
             Shape shape = collider.ShapeAt({});
@@ -120,7 +122,9 @@ void PhysicsWorld::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Update)
         return;
     const float fraction = Clock::FixedStepFraction();
-    for (Rigidbody* body : _bodies) {
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchAhead(_bodies, i);
+        Rigidbody* body = _bodies[i];
         body->FollowHost();
         body->ShowIfMoved(LerpUnclamped(body->_previousPosition, body->_position, fraction));
     }

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/scene/Prefetch.h"
+
 namespace Platform {
 namespace {
 
@@ -99,7 +101,14 @@ void Solver::ApplyPosition(Rigidbody& body) {
 }
 
 void Solver::Step(const std::vector<Rigidbody*>& bodies, float seconds) {
-    for (Rigidbody* body : bodies) {
+    const auto fetch = [&](size_t index) {
+        PrefetchAhead(bodies, index);
+        if (const size_t soon = index + 4; soon < bodies.size())
+            Prefetch(bodies[soon]->_solverBody);
+        return bodies[index];
+    };
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody* body = fetch(i);
         body->FollowHost();
         if (body->_type == BodyType::Dynamic)
             body->_velocity = (body->_velocity + body->_force * (seconds / body->_mass)) / (1 + seconds * body->drag);
@@ -108,7 +117,8 @@ void Solver::Step(const std::vector<Rigidbody*>& bodies, float seconds) {
             body->_solverBody->SetLinearVelocity(ToBox2D(body->_velocity));
     }
     _world->Step(seconds, VelocityIterations, PositionIterations);
-    for (Rigidbody* body : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody* body = fetch(i);
         if (body->_solverBody) {
             body->_position = FromBox2D(body->_solverBody->GetPosition());
             body->_velocity = FromBox2D(body->_solverBody->GetLinearVelocity());

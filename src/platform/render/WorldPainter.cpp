@@ -1,5 +1,7 @@
 #include "platform/render/WorldPainter.h"
 
+#include "platform/scene/Prefetch.h"
+
 #include <bit>
 
 namespace Platform {
@@ -51,7 +53,9 @@ void WorldPainter::Paint(DrawList& list, const View* view, float engineSeconds) 
 void WorldPainter::Collect(const Rect& visible) {
     _shown.clear();
     _keys.clear();
-    for (Drawable* drawable : _drawables) {
+    for (size_t i = 0; i < _drawables.size(); ++i) {
+        PrefetchAhead(_drawables, i);
+        Drawable* drawable = _drawables[i];
         drawable->Advance();
         if (drawable->IsFarFrom(visible)) {
             drawable->_visible = false;

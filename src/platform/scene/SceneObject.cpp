@@ -144,7 +144,9 @@ void SceneObject::UpdateWorld() {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-    _local.position = _parent->_world.Invert(position);
+    const Transform& space = _parent->_world;
+    const bool isOnlyShifted = space.rotation == 0 && space.scale == Vec2(1); // as nearly every parent is
+    _local.position = isOnlyShifted ? position - space.position : space.Invert(position);
     _world.position = position; // exactly as given, without the round trip's error
     for (const auto& child : _children)
         child->UpdateWorld();
