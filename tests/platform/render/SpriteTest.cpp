@@ -33,6 +33,36 @@ TEST_F(SpriteTest, ATrimmedFrameIsDrawnWhereItLayInItsCell) {
     EXPECT_THAT(Vec2(quad.texels[0], quad.texels[1]) / Quad::TexelSteps, IsNear(Vec2(8, 38)));
 }
 
+TEST_F(SpriteTest, PagesTakeTurnsInTheTextureAndComeBackUnchanged) {
+    const Sprite logo("ui/Logo"), ground("world/DesertGround");
+    ASSERT_NE(logo.Data().frames.front().page, ground.Data().frames.front().page);
+    auto& shown = ObjectAt({0, 0}).Add<SpriteRenderer>();
+    const auto pictureOf = [&](Sprite sprite) {
+        shown.SetSprite(sprite);
+        Shoot();
+        return picture.pixels;
+    };
+    const auto logoAlone = pictureOf(logo), groundAlone = pictureOf(ground);
+    EXPECT_FALSE(groundAlone == logoAlone);
+    EXPECT_TRUE(pictureOf(logo) == logoAlone);
+
+    // A second page at once makes the texture grow.
+    Square({0, 15}, Colors::Red);
+    pictureOf(ground);
+    EXPECT_THAT(ColorAt({0, 15}), LooksLike(0xff0000));
+    EXPECT_EQ(picture.At(270, 480), groundAlone[480 * 540 + 270]);
+}
+
+TEST_F(SpriteTest, ATurnedSpriteShowsAlthoughItsObjectIsOffScreen) {
+    SpriteRenderer& pole = Square({0, 40}, Colors::Red);
+    pole.size = {1, 1};
+    pole.offset = {20, 0};
+    pole.Host().SetLocalScale(-2);
+    pole.Host().SetRotation(90);
+    Shoot();
+    EXPECT_THAT(ColorAt({0, 0}), LooksLike(0xff0000));
+}
+
 TEST_F(SpriteTest, WhatIsMissingIsReportedOnceAndStillShows) {
     ObjectAt({0, 0}).Add<SpriteRenderer>("enemies/Nobody");
     ObjectAt({3, 0}).Add<SpriteRenderer>("enemies/Nobody");
