@@ -32,8 +32,9 @@ SpriteData ReadSprite(const std::string& name, const nlohmann::json& record) {
         const Vec2 size = ReadPair(frame, 3);
         const Vec2 from = ReadPair(frame, 5) / cell;
         const Vec2 to = (ReadPair(frame, 5) + size) / cell;
-        sprite.frames.push_back(
-            {frame.at(0).get<int>() + PaintedPages::Count, {corner, corner + size}, {{from.x, 1 - to.y}, {to.x, 1 - from.y}}});
+        sprite.frames.push_back({frame.at(0).get<int>() + PaintedPages::Count,
+                                 {corner, corner + size},
+                                 {{from.x, 1 - to.y}, {to.x, 1 - from.y}}});
     }
     if (sprite.frames.empty())
         throw std::runtime_error(name + " has no frames");

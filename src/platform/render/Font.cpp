@@ -98,8 +98,8 @@ void Font::DrawGlyph(DrawList& list, char32_t character, Vec2 pen, float size, C
     const auto [page, texels, area] = Typeface::Get().Find(key);
     const Paint paint{.color = color};
     list.DrawQuad({place(area.min), place({area.max.x, area.min.y}), place({area.min.x, area.max.y}), place(area.max)},
-                  {Vec2(texels.min.x, texels.max.y), texels.max, texels.min, Vec2(texels.max.x, texels.min.y)},
-                  page, paint, paint);
+                  {Vec2(texels.min.x, texels.max.y), texels.max, texels.min, Vec2(texels.max.x, texels.min.y)}, page,
+                  paint, paint);
 }
 
 void Font::Draw(DrawList& list, std::string_view text, Vec2 position, const TextStyle& style,

@@ -75,8 +75,9 @@ Affine SpriteRenderer::Flipped(Affine transform) const {
 bool SpriteRenderer::IsFarFrom(const Rect& visible) const {
     const Transform& world = Host().World();
     const Rect area = LocalArea();
-    const float reach = (std::max(std::abs(area.min.x), std::abs(area.max.x)) + std::max(std::abs(area.min.y), std::abs(area.max.y))) *
-                        std::max(std::abs(world.scale.x), std::abs(world.scale.y));
+    const float reach =
+        (std::max(std::abs(area.min.x), std::abs(area.max.x)) + std::max(std::abs(area.min.y), std::abs(area.max.y))) *
+        std::max(std::abs(world.scale.x), std::abs(world.scale.y));
     return std::max(visible.min.x - world.position.x, world.position.x - visible.max.x) > reach ||
            std::max(visible.min.y - world.position.y, world.position.y - visible.max.y) > reach;
 }

@@ -29,7 +29,7 @@ public:
     struct Glyph {
         int page = 0;
         Rect texels;
-        Rect area;   // pixels from the pen, y up; empty for a blank
+        Rect area; // pixels from the pen, y up; empty for a blank
     };
 
     static Typeface& Get();

@@ -17,7 +17,8 @@ namespace Platform {
 // For a loop over thousands of components, which lie all over the heap and would each keep it waiting for memory twice:
 // for the component and for its object. Call it with every index; `step` is -1 in a loop that counts down.
 template <class List, class ComponentOf = std::identity>
-[[gnu::always_inline]] inline void PrefetchAhead(const List& list, size_t index, int step = 1, ComponentOf componentOf = {}) {
+[[gnu::always_inline]] inline void PrefetchAhead(const List& list, size_t index, int step = 1,
+                                                 ComponentOf componentOf = {}) {
     constexpr int Lead = 6;
     if (const size_t far = index + 2 * Lead * step; far < list.size())
         Prefetch(std::invoke(componentOf, list[far]));
