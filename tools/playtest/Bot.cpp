@@ -12,7 +12,6 @@
 namespace Playtest {
 namespace {
 
-constexpr float ReactionSeconds = 0.1f;
 constexpr float Patience = 60;
 // An event may stop the run clock while the fight goes on, but not for this long.
 constexpr float StoppedClockPatience = 600;
@@ -51,7 +50,7 @@ void PlayAsBot(Session& session, float seconds, bool walks) {
         const bool answered = (time.IsPaused.Value() || !CanHoldStick()) && AnswerPrompt(session);
         if (!answered && CanHoldStick())
             HoldStick(session, walks ? footwork.Choose() : Vec2{});
-        session.Wait(std::clamp(end - time.LevelTime(), Session::FrameTime, ReactionSeconds));
+        session.Wait(std::clamp(end - time.LevelTime(), Session::FrameTime, Footwork::ReactionSeconds));
 
         if (time.Time() > gameTime)
             lastPlay = Clock::Now();

@@ -57,7 +57,7 @@ Vec2 Footwork::WayTo(Vec2 place, Vec2 from) const {
 float Footwork::DangerAt(Vec2 place, float secondsAhead) const {
     float danger = 0;
     for (const Sight::Threat& threat : _sight.threats) {
-        const Vec2 expected = threat.position + threat.velocity * secondsAhead;
+        const Vec2 expected = threat.position + threat.velocity * (ReactionSeconds + secondsAhead);
         const float gap = Distance(place, expected) - threat.radius - BodyRadius;
         const float closeness = std::max(0.0f, 1 - gap / ComfortGap);
         danger += threat.weight * closeness * closeness;
@@ -79,8 +79,9 @@ float Footwork::Judge(Vec2 from, Vec2 direction, Vec2 wish) const {
 }
 
 Vec2 Footwork::Choose() {
-    const Vec2 from = PlayerManager::Instance()->Host().Position2D();
-    _sight.Look(from);
+    const Vec2 here = PlayerManager::Instance()->Host().Position2D();
+    _sight.Look(here);
+    const Vec2 from = here + _heading * Room(here, _heading, WalkingSpeed * ReactionSeconds);
     const std::optional<Errands::Errand> errand = _errands.Choose(_sight, from);
     const Vec2 wish = errand ? WayTo(errand->place, from) * errand->urgency : Vec2{};
 
@@ -92,7 +93,7 @@ Vec2 Footwork::Choose() {
             bestScore = score;
         }
     }
-    return _heading = best;
+    return std::exchange(_heading, best);
 }
 
 } // namespace Playtest

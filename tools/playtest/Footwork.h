@@ -8,7 +8,10 @@ namespace Playtest {
 // Where the bot walks. It weighs a few directions by the danger along each and by how well each serves its errand.
 class Footwork {
 public:
-    // A unit vector, or zero to stand.
+    // It looks this often, and acts on each look this much later: on average, about as late as a person.
+    static constexpr float ReactionSeconds = 0.15f;
+
+    // Looks, and gives what it decided at the look before: a unit vector, or zero to stand.
     Vec2 Choose();
 
 private:
@@ -18,7 +21,7 @@ private:
 
     Sight _sight;
     Errands _errands;
-    Vec2 _heading{};
+    Vec2 _heading{}; // the latest decision
 };
 
 } // namespace Playtest
