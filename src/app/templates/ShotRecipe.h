@@ -40,9 +40,11 @@ struct ShotRecipe {
     // In a boss's hands
     std::string hostileSound, hostileSprite, hostilePuddle;
     Color hostileTrail;
+    Color landingMark; // where a hostile bottle will come down
+    float hostileFlightSeconds = 0;
 
     JSON_FIELDS(sound, soundsOnHit, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, burstSound,
-                hostileSound, hostileSprite, hostilePuddle, hostileTrail)
+                hostileSound, hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
 };
 
 // One of the fires that a bottle leaves.

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float WhipReach = 5.7f;
 constexpr float RopeWidth = 0.25f;
+constexpr float MarkMargin = 1.2f; // so that the ring lies just outside the fire
 
 SpriteRenderer& AddPicture(SceneObject& object, const ShotRecipe& recipe, SortingLayer layer = SortingLayer::Shots) {
     SceneObject& picture = object.CreateChild("Picture");
@@ -108,6 +109,10 @@ void BuildBottle(SceneObject& object, const ShotRecipe& recipe) {
     bottle.picture = Dress(bottle, recipe).Host();
     bottle.burstSound = recipe.burstSound;
     bottle.puddle = object.CreateChild("Puddle").Add<SpriteRenderer>(recipe.puddle, SortingLayer::GroundEffects);
+    bottle.landingMark = object.CreateChild("Mark").Add<SpriteRenderer>("effects/Ring", SortingLayer::GroundEffects);
+    bottle.landingMark->size = Vec2(2 * recipe.radius * MarkMargin);
+    bottle.landingMark->color = recipe.landingMark;
+    bottle.hostileFlightSeconds = recipe.hostileFlightSeconds;
     if (bottle._hostileLook)
         bottle._hostileLook->Repaint(*bottle.puddle, recipe.hostilePuddle);
 }

@@ -27,10 +27,22 @@ const ScriptableEnemyBossConfig& Config() {
     return *ConfigMap::enemyBossConfig;
 }
 
+float ChargePrepareDuration() {
+    return Config().BossChargePrepareDuration;
+}
+
+float ChargeSpeedMultiplier() {
+    return Config().BossChargeSpeedMultiplier;
+}
+
+float ChargeTargetingStopPercentage() {
+    return Config().BossChargeTargetingStopPercentage;
+}
+
 } // namespace
 
 void ChargeSpecialAttack::Initialize(Vec2 targetSpeed) {
-    _speed = targetSpeed * Config().BossChargeSpeedMultiplier;
+    _speed = targetSpeed * ChargeSpeedMultiplier();
     _elapsedTime = 0;
     _timerStarted = false;
 }
@@ -65,13 +77,12 @@ void ChargeSpecialAttack::BeginWindUp() {
 
 void ChargeSpecialAttack::WindUp() {
     PrepareTargetPosition();
-    if (_elapsedTime >= Config().BossChargePrepareDuration)
+    if (_elapsedTime >= ChargePrepareDuration())
         BeginDash();
 }
 
 void ChargeSpecialAttack::PrepareTargetPosition() {
-    const bool isAiming =
-        _elapsedTime < Config().BossChargePrepareDuration * Config().BossChargeTargetingStopPercentage;
+    const bool isAiming = _elapsedTime < ChargePrepareDuration() * ChargeTargetingStopPercentage();
     if (isAiming) {
         const Vec2 player = OwnerEntity->CurrentPlayerPosition;
         const Vec2 direction = Normalized(player - Position2D());
@@ -132,12 +143,16 @@ void ChargeSpecialAttack::StopAttack() {
             line->SetEnabled(false);
 }
 
+int ChargeSpecialAttack::ChargeDamage() const {
+    return ToInt(static_cast<double>(Owner->damage) * Config().BossSpecialAttackDamageMultiplier);
+}
+
 void ChargeSpecialAttack::GiveDamageToPlayer() {
     if (Services::Get<TimeService>().IsPaused.Value() || std::exchange(IsAttackCooldownActive, true))
         return;
     PlayerManager& player = *PlayerManager::Instance();
     const Vec2 position = player.Host().Position2D();
-    player.TakeDamage(ToInt(static_cast<double>(Owner->damage) * Config().BossSpecialAttackDamageMultiplier));
+    player.TakeDamage(ChargeDamage());
     _hitPlayerEffect->Host().SetPosition2D(position);
     _hitPlayerEffect->Play();
 

@@ -25,6 +25,7 @@ public:
 
     ChargeStates State() const { return _chargeState; }
     Vec2 Target() const { return _targetPos; }
+    int ChargeDamage() const;
 
     void Initialize(Vec2 targetSpeed) override;
     void Define() override { Type = SpecialAttackType::Charge; }

@@ -61,6 +61,10 @@ Pathfinder::Node& Pathfinder::PathEndAt(Vec3 position) {
 
 Task<Pathfinding::Waypoints> Pathfinder::CalculatePath(Vec3 start, Vec3 goal) {
     Node *from = &PathEndAt(start), *to = &PathEndAt(goal);
+    co_return co_await FindPathAsync(from, to);
+}
+
+Task<Pathfinding::Waypoints> Pathfinder::FindPathAsync(Node* from, Node* to) {
     SearchTicket ticket;
     const auto search = RunOnWorker([graph = _graph, from, to, token = ticket.stop.get_token()] {
         return graph->FindPathWithCancellation(*from, *to, token);

@@ -35,6 +35,8 @@ private:
     Pathfinding::Graph& Grid();
     Node* NodeAt(Vec3 position);
     Node& PathEndAt(Vec3 position);
+    // Searches on a worker thread, and gives up when the time is over.
+    Task<Pathfinding::Waypoints> FindPathAsync(Node* from, Node* to);
     Routine GrowAroundPlayer();
     Routine GenerateClustersAroundPosition(Vec3 position);
 

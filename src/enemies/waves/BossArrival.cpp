@@ -30,7 +30,7 @@ void Reveal(EnemyBossController& boss) {
     SpriteRenderer& sprite = *boss.spriteRenderer;
     sprite.color.a = 0;
     boss.Host().SetActive(true);
-    FieldEffects::HideWarning();
+    FieldEffects::EndBossWarning();
     Engine::Get<AudioService>().Play("sfx/BossArrival");
     Tweens::To(sprite, 0.0f, 1.0f, FadeInDuration, [&sprite](float alpha) {
         sprite.color.a = alpha;
@@ -38,28 +38,32 @@ void Reveal(EnemyBossController& boss) {
     boss.enemyBossEntity->StartSequence();
 }
 
-} // namespace
-
-bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
-    if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
-        map->TilemapDesert->Host().SetActive(false);
-    FieldEffects::ShowWarning();
-    const Vec3 point = BossPoint(player.Position());
-    FieldEffects::Place(VFXType::RingOfFire, player.Position());
-    FieldEffects::Place(VFXType::BossSpawn, point);
-
-    const EnemyBossData* data = ConfigMap::enemyBossConfig->GetBossData(kind);
-    SceneObject* const object = data ? Assets::InstantiateAssetReference(data->visualData.reference) : nullptr;
-    if (!object)
-        return false;
-    object->SetActive(false);
-    auto* const boss = object->Get<EnemyBossController>();
+// Sets the clone up, and keeps it hidden until the warning is over.
+bool OnBossSpawned(SceneObject& object, const EnemyWave& row, EnemyType kind, Vec3 point, float radius,
+                   SceneObject& player) {
+    object.SetActive(false);
+    auto* const boss = object.Get<EnemyBossController>();
     if (!boss)
         return false;
     const EnemyStrength strength = EnemyStrength::Of(row);
     boss->Initialize(row, kind, point, strength.speed, strength.health, strength.damage, radius, &player);
     Tweens::DelayedCall(boss, ConfigMap::enemyConfig->BossWarningDuration, [boss] { Reveal(*boss); });
     return true;
+}
+
+} // namespace
+
+bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
+    if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
+        map->TilemapDesert->Host().SetActive(false);
+    FieldEffects::StartBossWarning();
+    const Vec3 point = BossPoint(player.Position());
+    FieldEffects::Place(VFXType::RingOfFire, player.Position());
+    FieldEffects::Place(VFXType::BossSpawn, point);
+
+    const EnemyBossData* data = ConfigMap::enemyBossConfig->GetBossData(kind);
+    SceneObject* const object = data ? Assets::InstantiateAssetReference(data->visualData.reference) : nullptr;
+    return object && OnBossSpawned(*object, row, kind, point, radius, player);
 }
 
 } // namespace Game

@@ -77,9 +77,9 @@ void EventSpawnerService::RemoveFireCircle() {
 
 void EventSpawnerService::OnSpawnWarning(const EnemyWave& wave) {
     EnemyEvents::OnWarningStart.Invoke(&wave);
-    FieldEffects::ShowWarning();
+    FieldEffects::StartBossWarning();
     CameraManager::Instance()->StartShaking(WarningShakeStrength, WarningShakeDuration);
-    Tweens::DelayedCall(EnemyManager::Instance(), wave.Duration, FieldEffects::HideWarning);
+    Tweens::DelayedCall(EnemyManager::Instance(), wave.Duration, FieldEffects::EndBossWarning);
 }
 
 void EventSpawnerService::StartEvent(const EnemyWave& wave) {

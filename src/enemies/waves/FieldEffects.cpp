@@ -21,14 +21,14 @@ SceneObject* Place(VFXType effect, Vec3 position) {
     return EffectManager::Instance()->InstantiateEffect(ConfigMap::vfxConfig->VFXAssets.at(effect), position, Vec3(1));
 }
 
-void ShowWarning() {
+void StartBossWarning() {
     Services::Get<UIStateService>().SetState(EnemyManager::Instance()->bossWarningUIState, true);
     CameraManager::Instance()->ZoomOut(ZoomAmount, ZoomDuration);
     if (UIGameEventWarning* banner = UIManager::Instance()->gameEventWarningUI)
         banner->FadeIn();
 }
 
-void HideWarning() {
+void EndBossWarning() {
     if (UIGameEventWarning* banner = UIManager::Instance()->gameEventWarningUI)
         banner->FadeOut();
     CameraManager::Instance()->ResetSmooth();

@@ -13,8 +13,8 @@ inline constexpr Vec3 BossOffset{0, 10, 0};
 SceneObject* Place(VFXType effect, Vec3 position);
 
 // The banner comes up and the camera draws back.
-void ShowWarning();
+void StartBossWarning();
 // The banner goes, and the camera stays where it has got to.
-void HideWarning();
+void EndBossWarning();
 
 } // namespace Game::FieldEffects

@@ -269,7 +269,7 @@ TEST_F(ArsenalTest, ABossHurtsThePlayerAndNotItsOwnSide) {
     for (const WeaponType type : {FlameTorch, SacredBoomStick}) {
         const int before = Player().CurrentHealth().Value();
         weapons.GetWeapon(type)->Upgrade();
-        Wait(0.9f);
+        Wait(1.5f);
         weapons.GetWeapon(type)->StopAttack();
         EXPECT_LT(Player().CurrentHealth().Value(), before) << EnumName(type);
     }

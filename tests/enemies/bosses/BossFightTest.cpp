@@ -1,17 +1,20 @@
-#include "GameTest.h"
+#include "combat/pickups/PickupTest.h"
 
 #include "combat/camera/CameraManager.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/weapons/objects/BoomStickBulletInstance.h"
 #include "enemies/bosses/ChargeSpecialAttack.h"
 #include "enemies/bosses/EnemyBossController.h"
+#include "enemies/bosses/EnemyBossEntity.h"
 #include "enemies/world/MapManager.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
 namespace Game {
 namespace {
 
-class BossFight : public GameTest {
+class BossFight : public PickupTest {
 protected:
     // A level of the boss alone, on that map.
     void Meet(std::string_view kind, int health, int map = 0, int damage = 10) {
@@ -19,11 +22,7 @@ protected:
         SetWaves(fmt::format(R"([{{"Time": 3, "Name": "{}", "ShapeType": "Circle", "PositionMode": "Absolute",
             "Radius": 0.4, "EnemySize": 1, "EnemyHealth": {}, "EnemySpeed": 3, "EnemyDamage": {}}}])",
                              kind, health, damage));
-        // No chest and no further level-up interrupts the fight.
-        EditDatabase("CollectiblesLevelDataArray.0.Data", "[]");
-        EditDatabase("LevelingData.0.Data", R"([{"Level": 0, "XpToCollect": 1000}])");
-        StartRun();
-        Play("bot 2 still"); // past the first level-up, which the opening gems bring whatever the table says
+        StartOnBareGround();
         player = PlayerManager::Instance();
     }
 
@@ -79,6 +78,30 @@ TEST_F(BossFight, ABlockedDashEndsAndAnotherFollows) {
         return charge->State() == ChargeStates::Finished;
     }));
     EXPECT_TRUE(Reaches(ChargeStates::Charge));
+}
+
+TEST_F(BossFight, ABottleBurnsAPlayerWhoStaysOnItsMarkButNotOneWhoLeavesIt) {
+    Meet("Boss_InfernalSheriff", 90000);
+    AwaitBoss();
+    boss->enemyBossEntity->Speed = {};
+    const auto findMark = [&]() -> const SceneObject* {
+        for (const BoomStickBulletInstance* bottle : FindAll<BoomStickBulletInstance>())
+            if (bottle->landingMark->IsActiveAndEnabled() &&
+                bottle->landingMark->Host().Position().y < boss->Pos().y - 3)
+                return &bottle->landingMark->Host();
+        return nullptr;
+    };
+    for (const bool dodges : {true, false}) {
+        ASSERT_TRUE(RunUntil(findMark));
+        player->Host().SetPosition(findMark()->Position());
+        const int health = Health();
+        Wait(0.35f); // a person's reaction
+        if (dodges)
+            Play("stick 0 -1");
+        Wait(1.5f);
+        Play("stick off");
+        EXPECT_EQ(Health() == health, dodges);
+    }
 }
 
 TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {

@@ -167,10 +167,6 @@ void Graph::ConnectWithNeighbor(Cluster& cluster, Direction direction) {
 // `across` leads from the lower cluster into the upper one. The last pair of cells along their border is left out.
 void Graph::CreateEntrances(Cluster& lower, Cluster& upper, Cell across) {
     const auto cellAt = [&](int place) { return upper.BottomLeft + Cell(across.y, across.x) * place; };
-    const auto createEntrance = [&](int place) {
-        Node& below = EntranceAt(cellAt(place) - across, lower);
-        Join(below, EntranceAt(cellAt(place), upper));
-    };
 
     int opening = 0;
     for (int place = 0; place < GridSize(); ++place) {
@@ -179,13 +175,19 @@ void Graph::CreateEntrances(Cluster& lower, Cluster& upper, Cell across) {
             continue;
         }
         if (opening >= WideOpening) {
-            createEntrance(place - opening);
-            createEntrance(place - 1);
+            CreateEntrance(lower, upper, cellAt(place - opening), across);
+            CreateEntrance(lower, upper, cellAt(place - 1), across);
         } else if (opening > 0) {
-            createEntrance(place - 1 - opening / 2);
+            CreateEntrance(lower, upper, cellAt(place - 1 - opening / 2), across);
         }
         opening = 0;
     }
+}
+
+// At a cell of the upper cluster, and at the one opposite.
+void Graph::CreateEntrance(Cluster& lower, Cluster& upper, Cell cell, Cell across) {
+    Node& below = EntranceAt(cell - across, lower);
+    Join(below, EntranceAt(cell, upper));
 }
 
 Node& Graph::EntranceAt(Cell cell, Cluster& cluster) {

@@ -70,6 +70,7 @@ private:
     void GenerateNodes(const Cluster& cluster);
     void ConnectWithNeighbor(Cluster& cluster, Direction direction);
     void CreateEntrances(Cluster& lower, Cluster& upper, Cell across);
+    void CreateEntrance(Cluster& lower, Cluster& upper, Cell cell, Cell across);
     Node& EntranceAt(Cell cell, Cluster& cluster);
     void ConnectEntrancesWithinCluster(const Cluster& cluster);
     bool IsWalkable(Cell cell);
