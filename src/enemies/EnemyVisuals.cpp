@@ -24,7 +24,8 @@ float Overshoot(float t) {
 void EnemyVisuals::Initialize(const EnemyVisualData& data, float scale) {
     _bornAt = Now();
     _diedAt.reset();
-    color.a = shadow->color.a = 1;
+    color.a = 1;
+    shadow->color.a = 0; // until the body springs up
     flash.a = 0;
     if (data.texture.empty())
         return;
@@ -78,13 +79,15 @@ Affine EnemyVisuals::Pose(float age, float dying) const {
 
 void EnemyVisuals::Draw(const DrawContext& context) {
     const float dying = _diedAt ? Clamp01(static_cast<float>(Clock::Now() - *_diedAt) / DieDelay) : 0;
+    const auto age = static_cast<float>(Now() - _bornAt);
     if (IsDying())
-        color.a = shadow->color.a = 1 - InverseLerp(0.35f, 0.9f, dying);
+        color.a = 1 - InverseLerp(0.35f, 0.9f, dying);
+    shadow->color.a = color.a * Clamp01(age / SpringUpTime);
     flipX = IsMirrored();
     ShowFrame(WalkFrame());
 
     DrawContext posed = context;
-    posed.localToWorld = context.localToWorld * Pose(static_cast<float>(Now() - _bornAt), dying);
+    posed.localToWorld = context.localToWorld * Pose(age, dying);
     SpriteRenderer::Draw(posed);
 }
 

@@ -12,6 +12,7 @@
 #include "flow/GameProgression.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/Unlocks.h"
+#include "flow/ui/OwnedItemView.h"
 #include "flow/ui/UIGameEventWarning.h"
 #include "flow/ui/UIGameplayController.h"
 #include "flow/ui/UIGameplayPauseMenu.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIStateService.h"
 #include "platform/ui/UiInspector.h"
+#include "services/debug/DebugManager.h"
 
 namespace Game {
 
@@ -184,6 +186,13 @@ TEST_F(RunTest, AnEventTakesTheTimersPlaceAndIconsBeyondTheSlotsAreIgnored) {
     Play("expect gone \"Slay the beast\"\nexpect text \"10\"");
 
     UIGameplayController& hud = *UIManager::Instance()->gameplayUI;
+    const auto icons = [&hud] {
+        return std::ranges::count_if(hud._ownedItemViews, [](const auto& view) { return view->IsActiveAndEnabled(); });
+    };
+    EXPECT_EQ(icons(), 1);
+    for (const WeaponType type : {WeaponType::PeaceMakers, WeaponType::SweetCider, WeaponType::SweetCider})
+        DebugManager::UpgradeWeapon(type);
+    EXPECT_EQ(icons(), 2);
     hud.AddOwnedItem({.levels = {{.sprite = "PeaceMakers"}}}, static_cast<int>(hud._ownedItemViews.size()));
     EXPECT_TRUE(console.errors.empty());
 }

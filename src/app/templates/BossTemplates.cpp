@@ -4,6 +4,7 @@
 #include "app/templates/WeaponTemplates.h"
 #include "app/ui/Widgets.h"
 #include "combat/effects/ParticleAutoPlay.h"
+#include "combat/effects/ShowThrough.h"
 #include "combat/effects/SpriteFlash.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "core/Layers.h"
@@ -124,8 +125,9 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     SceneObject& figure = object.CreateChild("Look");
     boss.spriteRenderer = figure.Add<SpriteRenderer>(art.asset, SortingLayer::Actors);
     boss.spriteRenderer->sortOffset = feet;
+    figure.Add<ShowThrough>(*boss.spriteRenderer, 0.55f);
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
-    figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.3f); // it is hit all the time
+    figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.16f); // it is hit all the time
     figure.Add<EnemyBoss_ChargeIdleEvent>()._hitGroundEffect = AddParticles(figure, "BossStamp", feet);
     figure.Add<AutoTransform>();
 

@@ -9,6 +9,7 @@
 #include "combat/characters/PlayerInputListener.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
+#include "combat/effects/ShowThrough.h"
 #include "combat/effects/SpriteFlash.h"
 #include "core/Layers.h"
 #include "flow/ui/RunStates.h"
@@ -27,10 +28,10 @@ constexpr float BodyRadius = 0.6f;
 constexpr float BodyMass = 12; // shoulders through a few enemies, but not through a crowd
 constexpr float MagnetRadius = 2.5f;
 constexpr float HurtFlashSeconds = 0.3f;
-constexpr Color HurtColor = Color::Hex(0xff4a3a, 0.9f);
+constexpr Color HurtColor = Color::Hex(0xff4a3a, 0.7f);
 
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
-constexpr float HealthBarZoom = 4.4f;
+constexpr float HealthBarZoom = 3.7f;
 
 AnimatorController WalkCycle() {
     constexpr float walking = 0.01f;
@@ -45,6 +46,7 @@ AnimatorController WalkCycle() {
 SpriteRenderer& AddFigure(SceneObject& character, std::string name, const std::string& sheet) {
     auto& sprite = character.CreateChild(std::move(name)).Add<SpriteRenderer>(sheet, SortingLayer::Actors);
     sprite.sortOffset = Feet;
+    sprite.Host().Add<ShowThrough>(sprite, 0.7f);
     return sprite;
 }
 
@@ -94,7 +96,7 @@ void BuildHealthBar(SceneObject& object) {
 
     auto& follower = object.Add<UIToSceneFollower>();
     follower._mainRectTransform = rect;
-    follower._offset = {0, -0.045f};
+    follower._offset = {0, -0.041f};
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace Game {
 
 namespace {
 constexpr float FillSeconds = 0.5f;
-constexpr float WidestBar = 110; // before the zoom that its builder gives it
+constexpr float WidestBar = 42; // before the zoom that its builder gives it
 } // namespace
 
 void HealthBar::InitializeHealthBar(ICharacter& character) {

@@ -73,6 +73,7 @@ void WeaponsHandler::UpgradeWeapon(WeaponType type, int characterID) {
     }
     weapon->Upgrade();
     RefreshWeaponsInfo();
+    OnWeaponUpgraded.Invoke();
 }
 
 void WeaponsHandler::StartEquippedWeapons() {

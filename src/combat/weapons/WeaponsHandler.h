@@ -21,6 +21,7 @@ public:
     Ref<ICharacter> Owner; // a boss's handler has none
     // The owned weapons as RefreshWeaponsInfo last found them, retired ones included.
     std::vector<Ref<Weapon>> PassiveWeapons, ActiveWeapons;
+    Event<> OnWeaponUpgraded;
 
     // The first weapon of a kind stays.
     void RegisterWeapon(Weapon& weapon);

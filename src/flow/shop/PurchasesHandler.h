@@ -17,6 +17,12 @@ public:
     // Does not save.
     void OnPurchaseSucceeded(std::span<const PayoutDefinition> payouts);
     void OnPurchaseSucceeded(const Product& product);
+
+    // The rest of what a store reports. None of it moves currency, and the tiles show their own products.
+    void OnProductFetched(const Product&) {}
+    void OnProductsFetched(std::span<const Product>) {}
+    void OnPurchaseFailed(const Product&) {}
+    void OnPurchaseFailedDetailed(const Product&, std::string_view /*reason*/) {}
 };
 
 } // namespace Game

@@ -57,6 +57,11 @@ void UIGameplayController::AddOwnedItem(const WeaponData& weaponData, int index)
         _ownedItemViews[index]->SetImage(ConfigMap::weaponConfig->GetSprite(weaponData.levels.front().sprite));
 }
 
+void UIGameplayController::ClearOwnedItems() {
+    for (OwnedItemView* view : _ownedItemViews)
+        view->Host().SetActive(false);
+}
+
 void UIGameplayController::TogglePauseButton(bool active) {
     _pauseButton->interactable = active;
 }

@@ -33,6 +33,7 @@ public:
 
     // An index beyond the slots shows nothing.
     void AddOwnedItem(const WeaponData& weaponData, int index);
+    void ClearOwnedItems();
     void TogglePauseButton(bool active);
     void OnPause();
 

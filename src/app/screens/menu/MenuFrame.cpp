@@ -1,8 +1,10 @@
 #include "app/screens/menu/MenuScreens.h"
 #include "app/screens/menu/MenuWidgets.h"
+#include "app/ui/PopIn.h"
 #include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenuBar.h"
 #include "platform/storage/Files.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UiParticles.h"
 
 namespace Game {
@@ -36,6 +38,22 @@ Button* TabButton(Parent row, std::string name, Sprite icon, std::string caption
     return MakeButton(plate, std::move(name));
 }
 
+// For a moment after each tap, says how the tab is opened.
+void ExplainLock(Parent bars, Button& tab) {
+    constexpr float ReadingSeconds = 2.5f;
+    SceneObject& note =
+        *Row(bars, Theme::Dark,
+             {.anchor = BottomRight, .x = -14, .y = MenuLayout::TabBarHeight + 8, .padding = Insets(32, 20)});
+    Label(note, "Opens once you have won or lost a run", {.size = 38, .wrap = false});
+    note.Add<PopIn>();
+    note.SetActive(false);
+    tab.OnClick.Subscribe(&note, [&note] {
+        note.SetActive(true);
+        Tweens::Kill(note);
+        Tweens::DelayedCall(&note, ReadingSeconds, [&note] { note.SetActive(false); });
+    });
+}
+
 void TabBar(Parent bars) {
     Block(bars, Theme::Ink, {.anchor = BottomEdge, .height = 150});
     auto row = Row(bars, {.anchor = BottomEdge, .y = -16, .gap = 14, .padding = Insets(14, 0), .align = Align::End});
@@ -50,6 +68,7 @@ void TabBar(Parent bars) {
     Button* locked = TabButton(row, "tab-spire-locked", "ui/IconLock", "SPIRE");
     locked->sound = "sfx/Refusal";
     locked->Host().FindChild("Immovable")->SetActive(false);
+    ExplainLock(bars, *locked);
     bar.SpireButtonLocked = locked->Host();
 }
 

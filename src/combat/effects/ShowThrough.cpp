@@ -1,0 +1,34 @@
+#include "combat/effects/ShowThrough.h"
+
+#include "platform/render/Camera.h"
+
+namespace Game {
+namespace {
+
+constexpr int OrderAtScreenCenter = 10000; // over every effect, from anywhere on the screen
+constexpr float OrdersPerUnit = 100;
+
+} // namespace
+
+ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity)
+    : Drawable(SortingLayer::Effects), _figure(figure), _opacity(opacity) {}
+
+// This layer is not sorted by height, but two figures that overlap must keep their order.
+void ShowThrough::Advance() {
+    if (const Camera* camera = Camera::Main()) {
+        const float feet = Host().Position().y + _figure->sortOffset - camera->Host().Position().y;
+        order = OrderAtScreenCenter - ToInt(feet * OrdersPerUnit);
+    }
+}
+
+Rect ShowThrough::Bounds(const Affine& localToWorld) const {
+    return _figure->IsActiveAndEnabled() ? _figure->Bounds(localToWorld) : Nowhere;
+}
+
+void ShowThrough::Draw(const DrawContext& context) {
+    DrawContext faint = context;
+    faint.light = Colors::White.WithAlpha(_opacity);
+    _figure->Draw(faint);
+}
+
+} // namespace Game
