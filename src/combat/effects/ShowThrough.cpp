@@ -5,13 +5,13 @@
 namespace Game {
 namespace {
 
-constexpr int OrderAtScreenCenter = 10000; // over every effect, from anywhere on the screen
+constexpr int OrderAtScreenCenter = 10000; // over every number, from anywhere on the screen
 constexpr float OrdersPerUnit = 100;
 
 } // namespace
 
 ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity)
-    : Drawable(SortingLayer::Effects), _figure(figure), _opacity(opacity) {}
+    : Drawable(SortingLayer::Text), _figure(figure), _opacity(opacity) {}
 
 // This layer is not sorted by height, but two figures that overlap must keep their order.
 void ShowThrough::Advance() {

@@ -6,7 +6,7 @@
 namespace Game {
 
 // Keeps a figure that matters in sight. It draws the sprite on its object once more, translucent and unlit, over the
-// shots and effects: where nothing covers the figure that only brightens it, and elsewhere it shows through.
+// shots, effects and numbers: where nothing covers the figure that only brightens it, and elsewhere it shows through.
 class ShowThrough final : public Drawable {
 public:
     ShowThrough(SpriteRenderer& figure, float opacity);
