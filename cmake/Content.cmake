@@ -10,6 +10,13 @@ endforeach()
 
 configure_file(/usr/share/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf ${CONTENT_OUTPUT}/fonts/ COPYONLY)
 
+# The files without which the game does not start. A lost picture or sound only costs a line on the console.
+file(GLOB_RECURSE required CONFIGURE_DEPENDS RELATIVE ${CONTENT_SOURCE}
+    ${CONTENT_SOURCE}/config/*.json ${CONTENT_SOURCE}/text/*.json)
+list(APPEND required art/atlas.json fonts/RobotoSlab-Bold.otf)
+list(JOIN required "\n" required)
+file(CONFIGURE OUTPUT ${CONTENT_OUTPUT}/required.txt CONTENT "${required}")
+
 add_custom_target(content ALL)
 file(GLOB BAKERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/*.py)
 foreach(kind art audio)

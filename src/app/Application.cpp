@@ -4,6 +4,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/hosted/LocalVoice.h"
+#include "platform/base/Text.h"
 #include "platform/hosted/OutsideWorld.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -12,9 +13,22 @@
 #include "services/account/AccountService.h"
 
 namespace Game {
+namespace {
+
+// One line now, in place of a half-built scene later.
+void CheckRequiredContent() {
+    const Folder& content = Files::Content();
+    const std::string names = content.Read("required.txt");
+    for (const std::string& name : Split(Trim(names), '\n'))
+        if (!content.Exists(name))
+            throw FileError(content.PathOf(name) + " is missing; the game cannot start without it");
+}
+
+} // namespace
 
 Application::Application(EngineOptions options, LaunchSettings settings, Sound sound) : _engine(std::move(options)) {
     InstallOutsideWorld(std::move(settings));
+    CheckRequiredContent();
     Engine::Install<AudioService>(Files::Content().PathOf("audio"),
                                   sound == Sound::On ? OpenAudioDevice() : std::make_unique<AudioDevice>());
     Engine::Get<LocalVoice>().isRepeatable = sound == Sound::Off;

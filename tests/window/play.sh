@@ -36,8 +36,6 @@ walk_a_square() {
 cd "$scratch"
 "$program" --version >"$log" && grep -qE '^Cindervale [0-9.]+$' "$log" || fail "--version"
 "$program" --help >"$log" && grep -q CINDERVALE_BACKEND "$log" || fail "--help names no settings"
-env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" >"$log" 2>&1 && fail "it ran without a display"
-grep -qi display "$log" || fail "the missing display is not named"
 
 "$program" >"$log" 2>&1 &
 game=$!

@@ -7,6 +7,7 @@
 #include "playtest/Eyes.h"
 #include "playtest/Hand.h"
 #include "playtest/JsonPath.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/StateReport.h"
@@ -144,6 +145,10 @@ Action ReadBot(Arguments& line) {
     return [=](Session& session) { PlayAsBot(session, seconds, walks); };
 }
 
+Action ReadMonkey(Arguments& line) {
+    return [seconds = line.Seconds()](Session& session) { PlayAsMonkey(session, seconds); };
+}
+
 Action ReadFocus(Arguments& line) {
     return [on = line.OneOf({"on", "off"}) == "on"](Session& session) { session.Launch().SetFocus(on); };
 }
@@ -215,6 +220,7 @@ const struct {
     {"type", ReadType, "\"TEXT\"", "text input to the focused field"},
     {"key", ReadKey, "NAME", "press and release a key, such as F1"},
     {"bot", ReadBot, "S [still]", "play for S seconds of level time, or until the revive offer or an end screen"},
+    {"monkey", ReadMonkey, "S", "act at random for S seconds; fail on an exception or a screen with no way out"},
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},
     {"network", ReadNetwork, "on | off", "reachability; as the first line it holds from launch"},
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},

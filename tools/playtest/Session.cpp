@@ -32,6 +32,8 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
             _searchedLines -= _searchedLines > 0;
         }
         _unmatchedLines.emplace_back(line);
+        if (level == LogLevel::Error && _firstException.empty() && line.starts_with("Exception in "))
+            _firstException = line;
         _nextSink(level, line);
     });
 }

@@ -47,6 +47,9 @@ public:
     bool FindInLog(std::string_view text);
     // Error lines since the launch.
     int ErrorCount() const { return Console::ErrorCount() - _errorsBefore; }
+    // The console's line about the first exception that ended a callback; empty while there has been none.
+    const std::string& FirstException() const { return _firstException; }
+    std::uint64_t Seed() const { return _options.seed; }
 
     void SetNetwork(bool isReachable);
     // Changes a value in a copy of the back end, as its operator would. The first edit must come before the launch.
@@ -80,6 +83,7 @@ private:
     std::deque<std::string> _unmatchedLines;
     size_t _searchedLines = 0; // of the unmatched ones, for _searchedText
     std::string _searchedText;
+    std::string _firstException;
     std::chrono::steady_clock::time_point _frameEnd;
     std::optional<Application> _application;
 };

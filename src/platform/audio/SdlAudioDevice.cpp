@@ -59,6 +59,7 @@ private:
             job();
             lock.lock();
         }
+        SDL_TLSCleanup(); // SDL frees its last error message only on threads of its own
     }
 
     std::mutex _mutex;

@@ -1,0 +1,148 @@
+#include "companion/chat/LLMRequestService.h"
+#include "core/save/GameRunService.h"
+#include "core/save/SaveService.h"
+#include "enemies/waves/LevelSheet.h"
+#include "playtest/Eyes.h"
+#include "playtest/JsonPath.h"
+#include "robustness/Installation.h"
+#include "robustness/Mutator.h"
+#include "support/EngineTest.h"
+
+// Damaged data from outside. The game may play on, fall back or refuse it on the screen, but it may not crash, hang,
+// throw or leave the player waiting. CINDERVALE_ROUNDS=N repeats the round that a failure names.
+namespace Testing {
+namespace {
+
+constexpr const char* DatabaseFile = "GameData/cindervale.json";
+constexpr const char* SaveFile = "preferences.json";
+
+bool HasRefused() {
+    return IsTextVisible("The game data could not be loaded") || IsTextVisible("Update Needed");
+}
+
+void PlayWhateverComes(Session& session) {
+    const auto hasArrived = [] { return SceneTakesInput("GameScene") || SceneTakesInput("MainMenu") || HasRefused(); };
+    session.Until([&] { return hasArrived() || CanTap("Yes"); }, 20, "start-up");
+    if (CanTap("Yes"))
+        Play(session, "press \"Yes\"");
+    session.Until(hasArrived, 20, "a scene");
+    if (HasRefused())
+        return;
+    Play(session, SceneTakesInput("MainMenu") ? "monkey 10" : "bot 8");
+    if (!session.FirstException().empty())
+        throw Failure(session.FirstException());
+}
+
+// Brings rows of any stage, any weapons and a few level-ups into the first seconds, where a short launch meets them.
+Json Condensed(Json database, Mutator& dice) {
+    std::vector<Json> rows;
+    for (const Json& level : database["LevelData"])
+        rows.insert(rows.end(), level["Data"].begin(), level["Data"].end());
+    Json waves = Json::Array();
+    for (int i = 0; i < 12; ++i)
+        waves.Add(Json(dice.AnyOf(rows)).Set("Time", i / 3));
+    SetValueAt(database, "LevelData.0.Data", waves);
+
+    for (const char* slot : {"0.Weapon1", "0.Weapon2", "1.Weapon1", "1.Weapon2"}) {
+        const Json& weapons = database["AbilitiesData"][0]["data"];
+        const Json weapon = dice.AnyOf(std::vector(weapons.begin(), weapons.end()))["level_sprite"];
+        SetValueAt(database, fmt::format("CharacterData.0.Data.{}", slot), weapon);
+    }
+    for (int level = 0; level < 3; ++level)
+        SetValueAt(database, fmt::format("LevelingData.0.Data.{}.XpToCollect", level), 1);
+    return database;
+}
+
+void Fuzz(int usualRounds, const std::function<void(const Installation&, Mutator&)>& damage) {
+    for (const int round : Rounds(usualRounds)) {
+        const Installation game;
+        Mutator mutator(round);
+        damage(game, mutator);
+        EXPECT_THAT(game.Launch(PlayWhateverComes, round), EndedWell()) << "round " << round << ":\n" << mutator.Story();
+    }
+}
+
+void Damage(const Folder& folder, std::string_view file, Mutator& mutator) {
+    folder.Write(file, mutator.MutateJson(Json::Parse(folder.Read(file))));
+}
+
+TEST(Fuzz, GameDatabase) {
+    Fuzz(6, [](const Installation& game, Mutator& mutator) {
+        const Json database = Condensed(Json::Parse(game.backend.Read(DatabaseFile)), mutator);
+        game.backend.Write(DatabaseFile, mutator.MutateJson(database));
+    });
+}
+
+TEST(Fuzz, StageSetup) {
+    Fuzz(3, [](const Installation& game, Mutator& mutator) { Damage(game.backend, "GameData/stages.json", mutator); });
+}
+
+TEST(Fuzz, RemoteConfiguration) {
+    Fuzz(3, [](const Installation& game, Mutator& mutator) { Damage(game.backend, "remote-config.json", mutator); });
+}
+
+TEST(Fuzz, Snapshot) {
+    const Installation veteran;
+    veteran.PlayIn();
+    Fuzz(3, [&](const Installation& game, Mutator& mutator) {
+        game.CopyDataOf(veteran);
+        Damage(game.data, GameRunService::CacheFile, mutator);
+    });
+}
+
+TEST(Fuzz, Save) {
+    const Installation veteran;
+    veteran.PlayIn();
+    veteran.data.Remove(GameRunService::CacheFile);
+    Fuzz(3, [&](const Installation& game, Mutator& mutator) {
+        game.CopyDataOf(veteran);
+        Json preferences = Json::Parse(game.data.Read(SaveFile));
+        const Json save = Json::Parse(preferences[SaveService::SaveDataKey].AsText());
+        game.data.Write(SaveFile, preferences.Set(SaveService::SaveDataKey, mutator.MutateJson(save)).Dump());
+        if (mutator.AnyOf(std::array{true, false, false}))
+            Damage(game.data, SaveFile, mutator);
+    });
+}
+
+// Each answer that is understood also goes into the open chat, to be laid out and drawn.
+TEST(Fuzz, ChatAnswer) {
+    const Json answer = Json::Parse(R"({"id": "1", "created": 1767268800, "model": "any", "choices": [{"index": 0,
+        "message": {"role": "assistant", "content": "*nods* \"Ride on.\" \ud83d\ude00"}, "finish_reason": "stop"}]})");
+    for (const int round : Rounds(1)) {
+        const auto chat = [&](Session& session) {
+            Play(session, "until scene GameScene\nbot 1\npress @chat\nwait 1\nnetwork off");
+            Mutator mutator(round);
+            for (int i = 0; i < 100; ++i) {
+                const std::string text = i % 2 ? mutator.MutateJson(answer) : mutator.MutateBytes(answer.Dump());
+                Services::Get<LLMRequestService>().HandleHttpResponse(text, /*isError=*/false, {});
+                session.RunFrame();
+            }
+            Play(session, "press @chat-close\nbot 1");
+            if (!session.FirstException().empty())
+                throw Failure(session.FirstException());
+        };
+        EXPECT_THAT(Installation().Launch(chat), EndedWell()) << "round " << round;
+    }
+}
+
+TEST(Fuzz, LevelSheet) {
+    constexpr const char* Sheet = "Time,Name\r\n"
+                                  "12.0,\"Fox, quick\",\"1,200\",2,0.5,60,22,1,90,10,2.5,5,Arc,MoveToTheTop,Die,Mode1\r\n"
+                                  "1-,Crow,0,0,0,0,0,0,0,0,0,0,,,,\n";
+    for (const int round : Rounds(3)) {
+        Mutator mutator(round);
+        for (int i = 0; i < 200; ++i) {
+            const ConsoleCapture console;
+            const std::string sheet = mutator.MutateBytes(Sheet);
+            try {
+                for (const EnemyWave& row : ParseCSVToLevelData(sheet).Data)
+                    EXPECT_TRUE(std::isfinite(row.SpawnInterval) && std::isfinite(row.EnemySpeed)) << sheet;
+            } catch (const std::invalid_argument&) {
+                EXPECT_EQ(console.errors.size(), 1u) << sheet;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Testing

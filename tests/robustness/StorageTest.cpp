@@ -1,0 +1,187 @@
+#include <csignal>
+#include <thread>
+
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "core/save/SaveService.h"
+#include "platform/base/Text.h"
+#include "platform/scene/FrameEvents.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/Eyes.h"
+#include "robustness/Installation.h"
+#include "support/FullDisk.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+// Names the save as the preference store holds it.
+std::string SaveDigest() {
+    return std::to_string(std::hash<std::string>()(Preferences::Get().GetString(SaveService::SaveDataKey)));
+}
+
+void Say(std::string_view line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+// Buys, plays, goes to the background and collects a run's pay.
+void SpendAndEarn(Session& session) {
+    session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+    if (CanTap("No"))
+        Play(session, "press \"No\"\nuntil scene MainMenu");
+    for (session.Wait(2); CanTap("@continue"); session.Wait(2))
+        Play(session, "press @continue");
+    Play(session, R"(
+        press @tab-spire
+        press @buy-health
+        wait 1
+        press @buy-attack
+        press @tab-stages
+        press @play
+        until scene GameScene
+        bot 1
+        focus off
+        focus on
+        bot 1
+        press @pause
+        press @leave
+        wait 1)");
+}
+
+// Says "made X" for every save as it is made, and "kept X" once the store has said that it is on the disk.
+void PlayAndTell(Session& session) {
+    const Object owner;
+    session.Launch();
+    Say("found " + SaveDigest());
+    std::string made = SaveDigest(), kept = made;
+    Services::Get<SaveService>().Data.Subscribe(owner, [&](PlayerSaveContainer*) {
+        if (std::exchange(made, SaveDigest()) != SaveDigest())
+            Say("made " + made);
+    });
+    Services::Get<FrameEvents>().OnUpdate.Subscribe(owner, [&] {
+        if (!Preferences::Get().HasPendingChanges() && std::exchange(kept, made) != made)
+            Say("kept " + kept);
+    });
+    SpendAndEarn(session);
+    std::raise(SIGKILL);
+}
+
+// Writes take a tiny share of the time, so moments are counted in steps of writing, or a kill would never meet one.
+Outcome KillAtRandom(const Installation& game, int seed) {
+    const int watcher = inotify_init();
+    inotify_add_watch(watcher, game.data.Root().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+    Child child = game.Start(PlayAndTell, seed);
+    RandomGenerator random(seed);
+    for (int steps = random.Range(1, 40); steps > 0;) {
+        pollfd sources[] = {{watcher, POLLIN}, {child.OutputPipe(), 0}};
+        if (poll(sources, 2, -1) < 0 || sources[1].revents != 0)
+            break;
+        alignas(inotify_event) char events[4096];
+        const ssize_t size = read(watcher, events, sizeof events);
+        steps -= size > 0 && !Contains(std::string_view(events, size), ".jsonl");
+    }
+    if (seed % 3 == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 300)));
+    child.Kill();
+    close(watcher);
+    return child.Finish();
+}
+
+TEST(Storage, AfterAKillTheNextLaunchHasTheLastSaveThatWasKeptOrANewerOne) {
+    constexpr int KillsInARow = 5; // on one installation, before it runs out of things to buy
+    const Installation veteran;
+    veteran.PlayIn();
+    std::optional<Installation> game;
+    std::vector<std::string> allowed;
+    const auto follow = [&allowed](const Outcome& launch) {
+        for (const std::string& line : Split(Trim(launch.output), '\n')) {
+            const std::vector<std::string> words = Split(line, ' ');
+            ASSERT_THAT(words[0], testing::AnyOf("found", "made", "kept", "")) << launch.output;
+            if (words[0] == "found" && !allowed.empty()) {
+                EXPECT_THAT(allowed, testing::Contains(words[1]));
+            }
+            if (words[0] == "found" || words[0] == "kept")
+                allowed.clear();
+            if (words.size() == 2)
+                allowed.push_back(words[1]);
+        }
+    };
+    for (const int round : Rounds(KillsInARow)) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        if (!game) {
+            game.emplace().CopyDataOf(veteran);
+            allowed.clear();
+        }
+        const Outcome killed = KillAtRandom(*game, round);
+        ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+        follow(killed);
+        if (round % KillsInARow == 0) {
+            follow(game->Launch([](Session& session) {
+                session.Launch();
+                Say("found " + SaveDigest());
+                session.Wait(5);
+            }));
+            game.reset();
+        }
+    }
+}
+
+// Root heeds permissions too once it has given up its privileges.
+void MakeReadOnly(const Folder& folder) {
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
+        permissions(entry, perms::owner_read | perms::owner_exec);
+    std::filesystem::permissions(folder.Root(), perms::owner_read | perms::owner_exec);
+    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capset, &self, none);
+}
+
+void MakeWritable(const Folder& folder) {
+    std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_all);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
+        permissions(entry, std::filesystem::perms::owner_all);
+}
+
+void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& play, std::string_view cause) {
+    const Installation game;
+    game.PlayIn();
+    const std::string before = game.data.Read("preferences.json");
+    const Outcome outcome = game.Launch([&](Session& session) { play(session, game.data); });
+    MakeWritable(game.data);
+
+    EXPECT_THAT(outcome, EndedWell());
+    EXPECT_THAT(outcome.output, testing::ContainsRegex(fmt::format("are not being saved[^\n]*{}", cause)));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Exception")));
+    EXPECT_EQ(game.data.Read("preferences.json"), before);
+    EXPECT_EQ(game.data.Read("preferences.backup.json"), before);
+    std::cout << outcome.output;
+}
+
+TEST(Storage, AFullDiskIsReportedAndLosesNothing) {
+    ExpectReportAndNoLoss(
+        [](Session& session, const Folder&) {
+            const FullDisk full;
+            SpendAndEarn(session);
+            session.Quit();
+        },
+        "File too large");
+}
+
+TEST(Storage, AReadOnlyFolderIsReportedAndLosesNothing) {
+    ExpectReportAndNoLoss(
+        [](Session& session, const Folder& data) {
+            MakeReadOnly(data);
+            SpendAndEarn(session);
+        },
+        "Permission denied");
+}
+
+} // namespace
+} // namespace Testing
