@@ -58,7 +58,8 @@ void Fuzz(int usualRounds, const std::function<void(const Installation&, Mutator
         const Installation game;
         Mutator mutator(round);
         damage(game, mutator);
-        EXPECT_THAT(game.Launch(PlayWhateverComes, round), EndedWell()) << "round " << round << ":\n" << mutator.Story();
+        EXPECT_THAT(game.Launch(PlayWhateverComes, round), EndedWell()) << "round " << round << ":\n"
+                                                                        << mutator.Story();
     }
 }
 
@@ -126,9 +127,10 @@ TEST(Fuzz, ChatAnswer) {
 }
 
 TEST(Fuzz, LevelSheet) {
-    constexpr const char* Sheet = "Time,Name\r\n"
-                                  "12.0,\"Fox, quick\",\"1,200\",2,0.5,60,22,1,90,10,2.5,5,Arc,MoveToTheTop,Die,Mode1\r\n"
-                                  "1-,Crow,0,0,0,0,0,0,0,0,0,0,,,,\n";
+    constexpr const char* Sheet =
+        "Time,Name\r\n"
+        "12.0,\"Fox, quick\",\"1,200\",2,0.5,60,22,1,90,10,2.5,5,Arc,MoveToTheTop,Die,Mode1\r\n"
+        "1-,Crow,0,0,0,0,0,0,0,0,0,0,,,,\n";
     for (const int round : Rounds(3)) {
         Mutator mutator(round);
         for (int i = 0; i < 200; ++i) {

@@ -39,10 +39,9 @@ Child Installation::Start(const Player& play, std::uint64_t seed) const {
             if (level == LogLevel::Error)
                 Console::Print(level, line);
         });
-        Session session(
-            {.seed = seed,
-             .settings = {.DataFolder = data.Root(), .Backend = backend.Root()},
-             .scratchFolder = _scratch.Root()});
+        Session session({.seed = seed,
+                         .settings = {.DataFolder = data.Root(), .Backend = backend.Root()},
+                         .scratchFolder = _scratch.Root()});
         play(session);
         session.Quit();
     });

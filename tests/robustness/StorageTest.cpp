@@ -161,7 +161,6 @@ void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& p
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Exception")));
     EXPECT_EQ(game.data.Read("preferences.json"), before);
     EXPECT_EQ(game.data.Read("preferences.backup.json"), before);
-    std::cout << outcome.output;
 }
 
 TEST(Storage, AFullDiskIsReportedAndLosesNothing) {

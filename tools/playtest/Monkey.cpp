@@ -15,7 +15,8 @@ namespace {
 constexpr float SecondsBetweenProofs = 45;
 constexpr float SecondsToFindWay = 300;
 
-constexpr const char* Phrases[] = {"hello", " ", "<color=red>{0}</b> %s \\ \"", "Ünï 漢字 🤠\n\t", "\xff\xc3", "-1"};
+constexpr const char* Phrases[] = {"hello",    " ", "<color=red>{0}</b> %s \\ \"", "Ünï 漢字 🤠\n\t",
+                                   "\xff\xc3", "-1"};
 
 // Whether the thumb steers and time passes. Takes a moment to see.
 bool IsInPlay(Session& session) {
@@ -70,8 +71,8 @@ private:
         static constexpr struct {
             int weight;
             void (Monkey::*perform)();
-        } Acts[] = {{30, &Monkey::TapControl},  {10, &Monkey::Mash},         {10, &Monkey::TapAnywhere},
-                    {8, &Monkey::DragAnywhere}, {20, &Monkey::Steer},        {6, &Monkey::TypeSomething},
+        } Acts[] = {{30, &Monkey::TapControl},  {10, &Monkey::Mash},          {10, &Monkey::TapAnywhere},
+                    {8, &Monkey::DragAnywhere}, {20, &Monkey::Steer},         {6, &Monkey::TypeSomething},
                     {6, &Monkey::PressAnyKey},  {5, &Monkey::LeaveAndReturn}, {5, &Monkey::SwitchNetwork}};
         int roll = _random.Range(0, 100); // the weights' sum
         (this->*std::ranges::find_if(Acts, [&](const auto& act) { return (roll -= act.weight) < 0; })->perform)();
@@ -133,7 +134,7 @@ private:
 
     void PressAnyKey() {
         static constexpr Key Keys[] = {Key::Left,      Key::W,      Key::Enter, Key::Enter, Key::Escape,
-                                       Key::Backspace, Key::Delete, Key::Home,  Key::End, Key::F1};
+                                       Key::Backspace, Key::Delete, Key::Home,  Key::End,   Key::F1};
         PressKey(_session, AnyOf(Keys));
     }
 
