@@ -2,6 +2,7 @@
 #include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
 #include "enemies/waves/LevelSheet.h"
+#include "platform/base/Text.h"
 #include "playtest/Eyes.h"
 #include "playtest/JsonPath.h"
 #include "robustness/Installation.h"
@@ -20,6 +21,13 @@ bool HasRefused() {
     return IsTextVisible("The game data could not be loaded") || IsTextVisible("Update Needed");
 }
 
+// One that names the malformed attribute is the clear error that was asked for.
+void FailOnException(const Session& session) {
+    const std::string& line = session.FirstException();
+    if (!line.empty() && !Contains(line, "GameParameters, row "))
+        throw Failure(line);
+}
+
 void PlayWhateverComes(Session& session) {
     const auto hasArrived = [] { return SceneTakesInput("GameScene") || SceneTakesInput("MainMenu") || HasRefused(); };
     session.Until([&] { return hasArrived() || CanTap("Yes"); }, 20, "start-up");
@@ -29,8 +37,7 @@ void PlayWhateverComes(Session& session) {
     if (HasRefused())
         return;
     Play(session, SceneTakesInput("MainMenu") ? "monkey 10" : "bot 8");
-    if (!session.FirstException().empty())
-        throw Failure(session.FirstException());
+    FailOnException(session);
 }
 
 // Brings rows of any stage, any weapons and a few level-ups into the first seconds, where a short launch meets them.
@@ -72,6 +79,21 @@ TEST(Fuzz, GameDatabase) {
         const Json database = Condensed(Json::Parse(game.backend.Read(DatabaseFile)), mutator);
         game.backend.Write(DatabaseFile, mutator.MutateJson(database));
     });
+}
+
+TEST(FuzzFindings, InTheGameDatabase) {
+    constexpr struct {
+        const char *path, *value;
+    } Findings[] = {
+        {"GameParameters.0.data.key=UsePredefinedBanters.value", R"("0.5")"}, // the loading screen never ended
+    };
+    for (const auto& [path, value] : Findings) {
+        const Installation game;
+        Json database = Json::Parse(game.backend.Read(DatabaseFile));
+        SetValueAt(database, path, Json::Parse(value));
+        game.backend.Write(DatabaseFile, database.Dump());
+        EXPECT_THAT(game.Launch(PlayWhateverComes), EndedWell()) << path << " = " << value;
+    }
 }
 
 TEST(Fuzz, StageSetup) {
@@ -119,8 +141,7 @@ TEST(Fuzz, ChatAnswer) {
                 session.RunFrame();
             }
             Play(session, "press @chat-close\nbot 1");
-            if (!session.FirstException().empty())
-                throw Failure(session.FirstException());
+            FailOnException(session);
         };
         EXPECT_THAT(Installation().Launch(chat), EndedWell()) << "round " << round;
     }

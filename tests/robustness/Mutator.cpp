@@ -11,7 +11,8 @@ using namespace Platform;
 
 namespace {
 
-constexpr double Numbers[] = {0, 0, -1, -1, 1, 3, 99, -1000, 100000, 2147483647, -2147483648.0, 1e-6, 0.5, 3e38};
+constexpr double Numbers[] = {0, 0, -1, -1, 1, 3, 99, -1000, 100000, 2147483647, -2147483648.0};
+constexpr double Fractions[] = {1e-6, 0.5, 3e38};
 constexpr const char* Texts[] = {"", " ", "x", "0", "-1", "../../x", "{0} {} %s", "<color=#", "Ünï 漢字 🤠\n"};
 constexpr const char* OtherKinds[] = {"null", "null", "true", "7", "\"7\"", "[]", "{}", "[null]"};
 constexpr const char* Splinters[] = {"\"", ",", "\n", "-", "[", "{", "\\", "\\ud800", "\xff", "\xf0\x9f", "e99", "nan"};
@@ -59,10 +60,13 @@ void Mutator::MutateColumn(Json& document) {
 }
 
 Json Mutator::Replacement(const Json& value) {
-    if (OneIn(12))
+    if (OneIn(25))
         return Json::Parse(AnyOf(OtherKinds));
-    if (value.IsNumber())
-        return AnyOf(Numbers);
+    if (value.IsNumber()) {
+        // One fraction in a whole-number field has the whole document refused, and the other damage with it.
+        const bool isWhole = value.AsNumber() == std::floor(value.AsNumber());
+        return OneIn(isWhole ? 20 : 2) ? AnyOf(Fractions) : AnyOf(Numbers);
+    }
     if (value.IsBool())
         return !value.AsBool();
     if (value.IsText() && ParseDouble(value.AsText()))

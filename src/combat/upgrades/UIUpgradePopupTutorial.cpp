@@ -22,7 +22,10 @@ void UIUpgradePopupTutorial::Awake() {
         if (_currentButton)
             _currentButton->Click();
     });
-    GameDataManager::Instance()->TryGetGameAttributeSlow("SkipUpgradeTutorial", _skipUpgradeTutorial);
+    // A malformed attribute is logged and counts as false.
+    Guarded(typeid(*this), [this] {
+        GameDataManager::Instance()->TryGetGameAttributeSlow("SkipUpgradeTutorial", _skipUpgradeTutorial);
+    });
     if (!IsDue())
         Destroy(Host());
 }

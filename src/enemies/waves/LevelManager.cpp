@@ -24,9 +24,15 @@ Task<> LevelManager::StartLevel(std::function<void()> callback, std::optional<fl
     StageManager::Instance()->SetConfigStage(CurrentLevel);
     while (!EnemyManager::Instance()->IsInitialized())
         co_await NextFrame();
-    EnemyManager::Instance()->SetupWaves(RunLevel(), resumeTime);
-    if (callback)
-        callback();
+    try {
+        EnemyManager::Instance()->SetupWaves(RunLevel(), resumeTime);
+        if (callback)
+            callback();
+    } catch (const std::exception&) {
+        // The loading screen would wait for ever, and only bad game data leads here.
+        Console::LogCurrentException("the start of the level");
+        GameDataManager::OnLoadFailed.Invoke();
+    }
 }
 
 const EnemyWave& LevelManager::GetFinalWave() const {
