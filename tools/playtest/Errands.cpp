@@ -27,7 +27,7 @@ float Wounds() {
 float WorthOf(const CollectibleController& pickup, float wounds) {
     switch (pickup.CollectibleType()) {
     case CollectibleType::Chest: return 12;
-    case CollectibleType::RedGem: return 8;
+    case CollectibleType::RedGem: return 12;
     case CollectibleType::Health: return wounds < 0.25f ? 0 : 25 * wounds;
     case CollectibleType::Crate: return 1.5f + 10 * wounds * wounds;
     case CollectibleType::PowerUp: return 3;

@@ -71,7 +71,7 @@ void Sight::SeeThreat(Collider& collider, Vec2 from, float elapsed) {
 }
 
 void Sight::SeePickup(CollectibleController& pickup) {
-    if (IsCollectibleGem(pickup.CollectibleType()) || pickup.Is(CollectibleType::Coin))
+    if (pickup.Is(CollectibleType::GreenGem) || pickup.Is(CollectibleType::BlueGem) || pickup.Is(CollectibleType::Coin))
         pickups.push_back(&pickup);
     else if (std::ranges::count(_supplies, &pickup, &Ref<CollectibleController>::Get) == 0)
         _supplies.emplace_back(pickup);
