@@ -16,7 +16,7 @@ void HealEverybody() {
 BenchGame::BenchGame() {
     if (static bool hasPlayed = false; std::exchange(hasPlayed, true))
         throw std::logic_error("One benchmark to a process: use scripts/bench, or --benchmark_filter");
-    Console::SetSink([this](LogLevel level, std::string_view line) {
+    _terminal = Console::SetSink([this](LogLevel level, std::string_view line) {
         ++_consoleLines;
         if (level == LogLevel::Error && _firstError.empty())
             _firstError = line;
@@ -25,6 +25,11 @@ BenchGame::BenchGame() {
     _session->OnFrameEnd.Subscribe(this, HealEverybody);
     // Each generated line would start the voice's programs and wait for them, which a frame in a window never does.
     Play(R"(attribute UseBanterServiceLLM "0")");
+}
+
+BenchGame::~BenchGame() {
+    _session.reset();
+    Console::SetSink(_terminal);
 }
 
 void BenchGame::Play(std::string_view script) {

@@ -12,6 +12,7 @@ using namespace Game;
 class BenchGame : public Object {
 public:
     BenchGame();
+    ~BenchGame() override;
 
     void Play(std::string_view script);
     // Launches into the first run, and returns with its clock running.
@@ -24,6 +25,7 @@ public:
 
 private:
     const TemporaryFolder _scratch;
+    Console::Sink _terminal;
     int _consoleLines = 0;
     std::string _firstError;
     std::optional<Playtest::Session> _session;

@@ -33,7 +33,7 @@ def run(build, name, **settings):
 
 @contextmanager
 def virtual_display():
-    """Gives the display's name, and a function that says whether the middle of its screen shows anything."""
+    """Gives the display's name, and a function that gives the colours across the middle of its screen."""
     with tempfile.TemporaryDirectory() as folder:
         command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1100x24", "-fbdir", folder, "-noreset", "-nocursor"]
         with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
@@ -43,21 +43,21 @@ def virtual_display():
                     screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
                 row = 1280 * 4
                 middle = len(screen) - row * 1100 // 2  # the pixels are the end of the file
-                yield name, lambda: any(pixel & 0xFFFFFF for pixel in struct.unpack_from("1280I", screen, middle))
+                yield name, lambda: {pixel & 0xFFFFFF for pixel in struct.unpack_from("1280I", screen, middle)}
             finally:
                 server.terminate()
 
 
-def seconds_to_first_frame(build, display, shows_picture):
-    """From starting the real program, as a new installation, until its picture is on the screen."""
-    while shows_picture():
+def seconds_to_first_frame(build, display, colours):
+    """From starting the real program, as a new installation, until more than a plain colour is in its window."""
+    while len(colours()) > 1:
         time.sleep(0.01)
     with tempfile.TemporaryDirectory() as data:
         settings = {"DISPLAY": display, "CINDERVALE_DATA_DIR": data, "SDL_AUDIODRIVER": "dummy"}
         start = time.monotonic()
         with subprocess.Popen([build / "cindervale"], env=os.environ | settings, stdout=subprocess.DEVNULL) as game:
             try:
-                while not shows_picture():
+                while len(colours()) <= 2:
                     if game.poll() is not None or time.monotonic() - start > LAUNCH_PATIENCE:
                         sys.exit("The game showed no picture")
                     time.sleep(0.005)
@@ -82,7 +82,7 @@ def crowd_rows(build):
 def launch_rows(build):
     with virtual_display() as display:
         times = [seconds_to_first_frame(build, *display) for _ in range(int(os.getenv("BENCH_LAUNCHES", "5")))]
-    yield ("Launch to the first drawn frame", "under 1 s",
+    yield ("Launch to the first frame with a picture", "under 1 s",
            f"{statistics.median(times):.2f} s (median; {min(times):.2f} to {max(times):.2f})")
 
 

@@ -32,6 +32,17 @@ std::string WithoutMarkup(std::string_view message) {
     return text;
 }
 
+// Some messages quote a whole document, which would push everything else off the terminal.
+std::string Abridged(std::string text) {
+    constexpr size_t LongestMessage = 2000;
+    if (text.size() <= LongestMessage)
+        return text;
+    size_t end = LongestMessage;
+    while (end > 0 && (text[end] & 0xC0) == 0x80) // not inside a character
+        --end;
+    return fmt::format("{}... ({} more bytes)", text.substr(0, end), text.size() - end);
+}
+
 // How often the line has come while it stayed among the latest few different ones.
 int CountRepeats(std::string_view line) {
     constexpr size_t Remembered = 16;
@@ -48,7 +59,7 @@ int CountRepeats(std::string_view line) {
 
 void Console::Write(LogLevel level, std::string_view message) {
     errorCount += level == LogLevel::Error;
-    CurrentSink()(level, WithoutMarkup(message));
+    CurrentSink()(level, Abridged(WithoutMarkup(message)));
 }
 
 int Console::ErrorCount() {

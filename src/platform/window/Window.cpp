@@ -4,6 +4,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/Rasteriser.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Clock.h"
 #include "platform/scene/Engine.h"
 #include "platform/window/InputEvents.h"
 
@@ -14,6 +15,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* NoDisplay = "There is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY";
+// Seconds. Making room for all the art holds up a frame, so the opening picture gets to fade in first.
+constexpr double PreloadDelay = 0.5;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -129,7 +132,8 @@ void Window::Present(const DrawList& list) {
         return;
     _rasteriser->Draw(list);
     SDL_GL_SwapWindow(_window.get());
-    _rasteriser->Preload();
+    if (Clock::Now() > PreloadDelay)
+        _rasteriser->Preload();
     ShowIconOnceRead();
 }
 
