@@ -28,6 +28,13 @@ bool IsThronged(Vec3 place) {
     return Physics::OverlapCircle(ToVec2(place), Surroundings, Layers::Enemy, throng) == std::ssize(throng);
 }
 
+// 1, unless a tester has changed the follow speed: each enemy's own speed then changes in proportion.
+float TestersSpeedFactor() {
+    const EnemyManager& enemies = *EnemyManager::Instance();
+    const float configured = enemies.Config().FollowSpeed;
+    return configured > 0 ? enemies.FollowSpeed / configured : 1;
+}
+
 } // namespace
 
 void EnemyMovement::Awake() {
@@ -110,7 +117,7 @@ void EnemyMovement::Steer(float blend) {
         _targetTransformPosition = target->Position();
 
     if (target || IsInSwarm())
-        velocity = Direction() * _speed;
+        velocity = Direction() * (_speed * TestersSpeedFactor());
     _rigidbody2D->SetVelocity(Lerp(_rigidbody2D->Velocity(), ToVec2(velocity), blend));
 
     if (!target || SqrLength(_targetTransformPosition - Position()) <= _maxRadiusSqr)

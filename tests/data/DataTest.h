@@ -26,7 +26,7 @@ protected:
     static GameDataManager& Manager() { return *GameDataManager::Instance(); }
     static GameDataLoader& Loader() { return Manager().GameDataLoader(); }
 
-    const Testing::TemporaryFolder hosted;
+    const TemporaryFolder hosted;
     const Testing::LoopbackServer server{Testing::LoopbackServer::ServeFolder(hosted.Root())};
 };
 

@@ -5,14 +5,14 @@
 #include "platform/async/Future.h"
 #include "platform/hosted/OutsideWorld.h"
 #include "platform/net/Http.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace Platform {
 
 // A base of its own, so that the folder is made before the engine and removed after it.
 struct WithDataFolder {
-    const Testing::TemporaryFolder dataFolder;
+    const TemporaryFolder dataFolder;
 };
 
 // An engine with the game's real content, the built-in back end and an empty data folder.

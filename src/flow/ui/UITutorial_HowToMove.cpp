@@ -24,9 +24,10 @@ void UITutorial_HowToMove::Awake() {
 
 void UITutorial_HowToMove::OnEnable() {
     if (HasMoved())
-        UpdateDisplay();
-    else
-        StartRoutine(ShowAfterDelay());
+        return UpdateDisplay();
+    // Play starts long before the hint is shown.
+    GameEvents::OnGameStart.Subscribe(this, &UITutorial_HowToMove::OnGameStart);
+    StartRoutine(ShowAfterDelay());
 }
 
 Routine UITutorial_HowToMove::ShowAfterDelay() {
@@ -39,7 +40,6 @@ void UITutorial_HowToMove::UpdateDisplay() {
     _tutorialRoot->SetActive(!HasMoved());
     if (HasMoved())
         return time.FreePause(this);
-    GameEvents::OnGameStart.Subscribe(this, &UITutorial_HowToMove::OnGameStart);
     time.RequestPause(this);
 }
 

@@ -6,8 +6,8 @@
 #include "AudioFixtures.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioService.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace Platform {
 namespace {
@@ -33,7 +33,7 @@ protected:
         return false;
     }
 
-    Testing::TemporaryFolder folder;
+    TemporaryFolder folder;
 };
 
 TEST_F(AudioDeviceTest, PlaysMusic) {

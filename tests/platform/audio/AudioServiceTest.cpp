@@ -7,8 +7,8 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/VoicePool.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace Platform {
 namespace {
@@ -51,7 +51,7 @@ protected:
         return Engine::Install<AudioService>(folder.Root(), std::move(made));
     }
 
-    Testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     RecordingDevice* device = nullptr;
     AudioService& audio = Install();
 };

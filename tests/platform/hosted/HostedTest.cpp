@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using HostedTest = OutsideWorldTest;
 
 TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
-    const Testing::TemporaryFolder hosted;
+    const TemporaryFolder hosted;
     hosted.Write("Data/two words.json", "[1, 2]");
     hosted.Write("Data/nothing.json", "null\n");
     const Testing::LoopbackServer server(Testing::LoopbackServer::ServeFolder(hosted.Root()));

@@ -1,7 +1,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/PaintedPages.h"
 #include "platform/render/RenderFixture.h"
-#include "support/TemporaryFolder.h"
+#include "platform/storage/TemporaryFolder.h"
 
 #include <fstream>
 
@@ -17,7 +17,7 @@ SpriteData Sheet(int walkStart) {
 }
 
 TEST_F(SpriteTest, ATrimmedFrameIsDrawnWhereItLayInItsCell) {
-    const Testing::TemporaryFolder folder;
+    const TemporaryFolder folder;
     std::ofstream(folder.Root() + "/atlas.json") << R"({"pageSize": 1280, "pages": ["a.png"], "sprites": {"a/B": {
         "size": [100, 200], "scale": 0.5, "pivot": [0.5, 0.75], "border": [0, 0, 0, 0], "clips": {},
         "frames": [[0, 8, 8, 20, 30, 5, 10]]}}})";

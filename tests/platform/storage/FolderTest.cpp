@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "support/FullDisk.h"
-#include "support/TemporaryFolder.h"
 
 namespace Platform {
 namespace {
@@ -16,7 +16,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(Folder, NamesCannotLeaveIt) {
-    const Testing::TemporaryFolder root;
+    const TemporaryFolder root;
     const Folder inner(root.PathOf("inner"));
     for (const std::string& name :
          {std::string("../out"), {"/etc/passwd"}, {"a/../../out"}, {"a\\b"}, {""}, {"a\0b", 3}})
@@ -27,7 +27,7 @@ TEST(Folder, NamesCannotLeaveIt) {
 }
 
 TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
-    const Testing::TemporaryFolder folder;
+    const TemporaryFolder folder;
     folder.Write("save", "old");
     {
         const Testing::FullDisk full;
@@ -38,7 +38,7 @@ TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
 }
 
 TEST(Folder, AKilledWriterLeavesOneWholeVersion) {
-    const Testing::TemporaryFolder folder;
+    const TemporaryFolder folder;
     const std::string versions[] = {std::string(300000, 'a'), std::string(200000, 'b')};
     folder.Write("save", versions[0]);
     for (int round = 0; round < 20; ++round) {
@@ -55,7 +55,7 @@ TEST(Folder, AKilledWriterLeavesOneWholeVersion) {
 }
 
 TEST(Files, BadContentGivesOneLineWithTheFileAndThePlace) {
-    const Testing::TemporaryFolder folder;
+    const TemporaryFolder folder;
     Files::Locate(folder.Root(), folder.Root());
     folder.Write("config/path.json", R"([[0, 0], [1, "north"]])");
 

@@ -1,12 +1,9 @@
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
-#include "combat/pickups/CollectibleManager.h"
 #include "core/time/TimeService.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/PulseSender.h"
-#include "services/debug/DebugManager.h"
-#include "services/debug/DebugOptions.h"
 #include "support/JournalEntries.h"
 
 namespace Game {
@@ -24,6 +21,7 @@ const Names FirstPlayThrough{
     "FTUX:SplashScreen:Done",
     "SplashScreen:Done",
     "FTUX:NRIntro:Loading",
+    "FTUX:Stage_1:ControlsTutStart",
     "FTUX:NRIntro:Done",
     "FTUX:Stage_1:ControlsTutDone",
     "FTUX:Stage_1:LevelUp_Tut:SelectCharacter",
@@ -39,9 +37,10 @@ const Names FirstPlayThrough{
     "Stage01:Chest:PopupClose",
     "Stage01:PlayerHP90:Time",
     "Stage01:PlayerHP0:EnemiesKilled",
+    "Stage01:Revive:DefeatPopupShow",
     "Stage01:Revive:PaidWithCurrency",
-    "Stage01:Pulse10:PlayerHealth",
-    "Stage01:Pulse10:Start",
+    "Stage01:Pulse30:PlayerHealth",
+    "Stage01:Pulse30:Start",
     "Stage01:FinalBoss:Start",
     "TotalEnemyKilled",
     "SurvivalTime",
@@ -143,24 +142,51 @@ protected:
 };
 
 TEST_F(AnalyticsInPlayTest, AFirstPlayThroughReachesAllThreeSinksInOrder) {
-    SetBossTime(15);
+    SetBossTime(31);
     SetAttribute("ReviveTimeTrigger", "0");
-    Play("bot 2 still");
-    DebugManager::LevelUp();
-    Play("bot 1 still");
-    CollectibleManager::Instance()->SpawnCollectible(CollectibleType::Chest,
-                                                     PlayerManager::Instance()->Host().Position());
-    Play("bot 3 still");
-    PlayerManager::Instance()->TakeDamage(1000);
-    Play(R"(press @revive-currency
+    EditDatabase("CharacterData.0.Data.0.Health", "100");
+    Play(R"(bot 2 still
+            key F1
+            press "ShowDebugButton"
+            press "Close"
+            press @debug
+            press @debug-level-up
+            press @debug-close
+            bot 1 still
+
+            # The chest's zone lies straight ahead.
+            press @debug
+            press @debug-areas
+            press @debug-close
+            stick 0 1
+            until log "Chest:PickUp" 5
+            stick off
+            bot 1 still
+
+            key F1
+            press "DamagePlayer50"
+            wait 1
+            press "DamagePlayer50"
+            wait 1
+            press "DamagePlayer50"
+            press "Close"
+            press @revive-currency
             until state player.health > 0
             bot 120 still
             press @continue
-            until scene MainMenu)");
-    for (int popup = 0; popup < 3; ++popup) // the spire, the second stage, Clara
-        Play("press @continue\nwait 1");
-    Services::Get<DebugOptions>().Give1k2k();
-    Play(R"(press @tab-spire
+            until scene MainMenu
+
+            # The spire, the second stage and Clara are announced.
+            press @continue
+            wait 1
+            press @continue
+            wait 1
+            press @continue
+            wait 1
+            key F1
+            press "Give1k2k"
+            press "Close"
+            press @tab-spire
             press @buy-health
             press @tab-stages
             press @next
@@ -179,6 +205,17 @@ TEST_F(AnalyticsInPlayTest, AFirstPlayThroughReachesAllThreeSinksInOrder) {
     EXPECT_EQ(received, expected);
     EXPECT_THAT(JournalEntries("attribution", "event"),
                 testing::ElementsAre("sng_tutorial_complete", "sng_ftux_complete", "sng_level1_complete"));
+}
+
+TEST_F(AnalyticsInPlayTest, ARevivesEventsCountTheSecondsSinceTheOffer) {
+    SetAttribute("ReviveTimeTrigger", "0");
+    Play("bot 2 still");
+    PlayerManager::Instance()->TakeDamage(1000);
+    Play(R"(until log "Stage01:Revive:DefeatPopupShow"
+            wait 2.2
+            tap @revive-ad
+            until log "Stage01:Revive:ReviveAdStarted:2" 1
+            until log "Stage01:Revive:AdWatchedGameResume:7" 10)");
 }
 
 TEST_F(AnalyticsInPlayTest, ADefeatInTheBossFightFailsBothOnce) {

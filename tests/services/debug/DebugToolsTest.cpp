@@ -3,12 +3,16 @@
 #include "combat/characters/PlayerMoveController.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponsHandler.h"
+#include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/EnemyMovement.h"
+#include "flow/GameManager.h"
 #include "platform/hosted/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "services/debug/DebugManager.h"
 
 namespace Game {
@@ -104,6 +108,36 @@ TEST_F(DebugToolsTest, ThePanelPausesAndTakesOnlyNumbers) {
     Preferences::Get().SetString("REMOTECONFIGNAME", "other");
     Play("tap @debug-use-variant\ntap @debug-close\nwait 0.1\nexpect state paused == false");
     EXPECT_EQ(Preferences::Get().GetString("REMOTECONFIGNAME"), "standard");
+}
+
+TEST_F(DebugToolsTest, TheEnemySpeedReachesThoseWhoAlreadyWalk) {
+    DebugManager& panel = OpenPanel();
+    Play("tap @debug-spawn\ntap @debug-close\nwait 0.5");
+    const auto* enemy = EnemyManager::Instance()->GetActiveEnemies().at(0)->Host().Get<EnemyMovement>();
+    const float speed = Length(enemy->velocity);
+    ASSERT_GT(speed, 0);
+
+    Play("press @debug\nwait 0.5");
+    Enter(*panel.enemySpeedInput, fmt::format("{}", EnemyManager::Instance()->FollowSpeed * 2));
+    Play("tap @debug-close\nwait 0.3");
+    EXPECT_NEAR(Length(enemy->velocity), speed * 2, 0.01f);
+}
+
+TEST_F(DebugToolsTest, EachSwitchFlipsItsOwnSetting) {
+    const DebugManager& panel = OpenPanel();
+    const auto settings = [] {
+        const GameManager& game = *GameManager::Instance();
+        return std::array{PlayerManager::Instance()->PlayerMoveController->moveBinary,
+                          Engine::Current().targetFrameRate == 60, game.AreAdvicesEnabled, game.AreBantersEnabled};
+    };
+    const std::array switches{panel.binaryMovementToggle, panel.higherFpsToggle, panel.EnableAdvicesToggle,
+                              panel.EnableBantersToggle};
+    auto expected = settings();
+    for (size_t i = 0; i < switches.size(); ++i) {
+        Play(fmt::format("tap @{}", switches[i]->Host().name));
+        expected[i] = !expected[i];
+        EXPECT_EQ(settings(), expected) << switches[i]->Host().name;
+    }
 }
 
 TEST_F(DebugToolsTest, WeaponUpgradesStopAtTheLastLevel) {
