@@ -10,6 +10,7 @@ namespace Game {
 namespace {
 
 constexpr float DebugRowHeight = 96;
+constexpr float SwitchGap = 110; // wide, so that a switch is not taken for the next caption's
 constexpr Place DebugCell{.width = 0, .height = DebugRowHeight, .grow = 1};
 
 const EnemyWave TestEnemyRow{.EnemySize = 1,
@@ -27,6 +28,12 @@ InputField* NumberField(Parent row, const char* name) {
     return field;
 }
 
+Toggle* Switch(Parent row, const char* name, const char* caption) {
+    Toggle* toggle = ToggleRow(Column(row, {.width = 0, .grow = 1}), caption);
+    toggle->Host().name = name;
+    return toggle;
+}
+
 void AddTuning(Parent panel, DebugManager& debug) {
     debug.cameraSizeSlider = SliderRow(panel, "Camera");
     debug.cameraSizeSlider->minValue = 5;
@@ -42,14 +49,12 @@ void AddTuning(Parent panel, DebugManager& debug) {
     Label(speeds, "enemy", {.size = Theme::SmallText});
     debug.enemySpeedInput = NumberField(speeds, "debug-enemy-speed");
 
-    auto switches = GridOf(panel, 2, {.gap = 8});
-    const auto toggle = [switches](const char* caption) {
-        return ToggleRow(Column(switches, {.width = 420, .padding = Insets(8, 0)}), caption);
-    };
-    debug.binaryMovementToggle = toggle("Binary");
-    debug.higherFpsToggle = toggle("60 fps");
-    debug.EnableAdvicesToggle = toggle("Advices");
-    debug.EnableBantersToggle = toggle("Banters");
+    auto movement = Row(panel, {.gap = SwitchGap});
+    debug.binaryMovementToggle = Switch(movement, "debug-binary", "Binary");
+    debug.higherFpsToggle = Switch(movement, "debug-fps", "60 fps");
+    auto talk = Row(panel, {.gap = SwitchGap});
+    debug.EnableAdvicesToggle = Switch(talk, "debug-advices", "Advices");
+    debug.EnableBantersToggle = Switch(talk, "debug-banters", "Banters");
 }
 
 void AddActions(Parent panel, DebugManager& debug) {

@@ -162,7 +162,7 @@ void UIUpgradePopup::ConfirmChoice() {
 
 void UIUpgradePopup::OnGUI() {
     if (GameManager::Instance()->ShowUpgradeDebug)
-        Overlay::Label({10, 100}, "ShowUpgradeDebug");
+        Overlay::Label({10, 40}, "ShowUpgradeDebug"); // above the frame-rate line
 }
 
 void UIAICOUpgradePopup::Awake() {

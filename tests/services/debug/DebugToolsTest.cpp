@@ -6,6 +6,8 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyMovement.h"
+#include "enemies/waves/EnemySpawnerService.h"
+#include "enemies/waves/EnemyWave.h"
 #include "flow/GameManager.h"
 #include "platform/hosted/Device.h"
 #include "platform/render/Camera.h"
@@ -111,8 +113,11 @@ TEST_F(DebugToolsTest, ThePanelPausesAndTakesOnlyNumbers) {
 }
 
 TEST_F(DebugToolsTest, TheEnemySpeedReachesThoseWhoAlreadyWalk) {
+    static const EnemyWave Row{
+        .EnemySize = 1, .EnemyHealth = 1000, .EnemySpeed = 1, .AttackStrategy = "TargetPlayerStrategy"};
     DebugManager& panel = OpenPanel();
-    Play("tap @debug-spawn\ntap @debug-close\nwait 0.5");
+    Services::Get<EnemySpawnerService>().SpawnSingleEnemy(Row, EnemyType::Monster_Coyote, {0, 15, 0}, false);
+    Play("tap @debug-close\nwait 0.5");
     const auto* enemy = EnemyManager::Instance()->GetActiveEnemies().at(0)->Host().Get<EnemyMovement>();
     const float speed = Length(enemy->velocity);
     ASSERT_GT(speed, 0);
