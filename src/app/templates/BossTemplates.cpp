@@ -125,7 +125,7 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     SceneObject& figure = object.CreateChild("Look");
     boss.spriteRenderer = figure.Add<SpriteRenderer>(art.asset, SortingLayer::Actors);
     boss.spriteRenderer->sortOffset = feet;
-    figure.Add<ShowThrough>(*boss.spriteRenderer, 0.55f);
+    figure.Add<ShowThrough>(*boss.spriteRenderer, 0.85f);
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
     figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.16f); // it is hit all the time
     figure.Add<EnemyBoss_ChargeIdleEvent>()._hitGroundEffect = AddParticles(figure, "BossStamp", feet);

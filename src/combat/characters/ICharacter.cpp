@@ -33,6 +33,7 @@ void ICharacter::SetWeaponUpgradeData(const std::vector<WeaponBattleGameData>& r
     for (const WeaponBattleGameData& record : records)
         if (Weapon* weapon = WeaponsHandler()->FindWeapon(record.Type))
             weapon->SetWeaponStatusOnCacheLoad(record.CurrentLevel, record.Status, record.Equiped);
+    WeaponsHandler()->OnWeaponUpgraded.Invoke();
 }
 
 } // namespace Game

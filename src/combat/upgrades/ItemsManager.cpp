@@ -13,7 +13,6 @@ void ItemsManager::Awake() {
     GameEvents::OnGameStart.Subscribe(this, &ItemsManager::OnGameStart);
 }
 
-// By now a resumed run has its weapons back.
 void ItemsManager::OnGameStart() {
     PlayerManager::Instance()->WeaponsHandler()->OnWeaponUpgraded.Subscribe(this, &ItemsManager::FollowPlayer);
     FollowPlayer();

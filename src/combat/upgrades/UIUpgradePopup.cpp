@@ -84,6 +84,8 @@ void UIUpgradePopup::SetCharactersOnEnable() {
         alive.push_back(characters.Characters[0]);
     _aliveCharsCount = std::min(static_cast<int>(alive.size()), TabCount);
     _speaker->SetActive(_aliveCharsCount > 1);
+    if (_aliveCharsCount > 1) // the stage's companion need not be the first of the list
+        ShowSpeakingChar(alive[1]->GameCharacterData());
     for (int i = 0; i < _aliveCharsCount; ++i) {
         _aicoUpgradeUIUnits[i]->Show(*alive[i], i);
         _characterUpgradeManagers[i].emplace(*alive[i], _upgradeContainers[i]);
