@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window, walks with keys and mouse until a level-up, and closes it.
+# Starts the real game in a real window, walks with keys and mouse until a level-up, takes the focus away and
+# closes it.
 # Usage: play.sh PROGRAM, on a display of its own (xvfb-run).
 set -euo pipefail
 program=$1
@@ -43,6 +44,9 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Cindervale$') |
 xdotool windowfocus --sync "$window"
 repeat_until "IsGameReady = true" sleep 0.2
 repeat_until "UIUpgradePopup.OnEnable" walk_a_square
+
+root_window=$(xdotool search --maxdepth 0 --name '')
+repeat_until "LoseFocus" xdotool windowfocus "$root_window" sleep 0.5
 
 kill -TERM "$game"
 wait "$game" || fail "it did not close cleanly"

@@ -2,6 +2,8 @@
 
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Joystick.h"
 #include "playtest/Eyes.h"
 #include "playtest/Session.h"
 
@@ -9,7 +11,8 @@ namespace Playtest {
 namespace {
 
 constexpr float DragSeconds = 0.3f;
-constexpr float FullPush = 200; // layout pixels; more than the joystick's reach
+constexpr float StickPatience = 10; // seconds; a greeting closes by itself sooner
+constexpr float FullPush = 200;     // layout pixels; more than the joystick's reach
 
 Input& InputOf(Session& session) {
     session.Launch();
@@ -40,7 +43,11 @@ void Tap(Session& session, std::string_view labelOrName) {
         throw Failure("no such control is visible");
     if (!control->CanBeTapped())
         throw Failure(control->covered ? "the control is covered" : "the control is not interactable");
-    TapAt(session, control->Center());
+    PutDown(session, control->Center());
+    session.RunFrame();
+    // The thumb goes with a control that is still sliding in.
+    InputOf(session).ReleasePointer(FindControl(labelOrName).value_or(*control).Center());
+    session.RunFrame();
 }
 
 void TapWhenReady(Session& session, std::string_view labelOrName, float patience) {
@@ -78,9 +85,9 @@ bool CanHoldStick() {
 
 void HoldStick(Session& session, Vec2 direction) {
     Input& input = InputOf(session);
-    if (!Thumb()) {
-        if (!CanHoldStick())
-            throw Failure("the joystick is missing or covered");
+    // A pause takes the stick from a thumb that stays down, which then has to take hold again.
+    if (!Thumb() || (CanHoldStick() && !FindFirst<Joystick>()->IsHeld())) {
+        session.Until(CanHoldStick, StickPatience, "the joystick, which is missing or covered");
         PutDown(session, UiInspector::FindJoystick()->Center());
     }
     input.MovePointer(Thumb()->rawPosition + ClampLength(direction, 1) * FullPush);

@@ -22,7 +22,7 @@ void TapAt(Session& session, Vec2 place);
 void Drag(Session& session, Vec2 from, Vec2 to);
 
 bool CanHoldStick();
-// A direction of length 1 or more is a full push.
+// A direction of length 1 or more is a full push. Waits a while for a joystick that is covered.
 void HoldStick(Session& session, Vec2 direction);
 void LetGo(Session& session);
 

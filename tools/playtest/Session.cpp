@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/base/Text.h"
+#include "platform/hosted/Device.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
@@ -65,6 +66,7 @@ Engine& Session::Launch() {
         Screen::Resize(_options.width, _options.height);
         _application.emplace(EngineOptions{.seed = _options.seed}, settings, Application::Sound::Off);
         Http::Get().SetReachable(_isReachable);
+        Device::Get().idSeed = _options.seed;
     }
     return Engine::Current();
 }
@@ -76,8 +78,10 @@ void Session::RunFrame() {
 }
 
 void Session::KeepToRealTime() {
+    // In whole ticks: a float cannot hold a frame on top of the machine's uptime.
+    constexpr auto frame = std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<float>(FrameTime));
     if (Http::Get().HasOpenRequests())
-        std::this_thread::sleep_until(_frameEnd + std::chrono::duration<float>(FrameTime));
+        std::this_thread::sleep_until(_frameEnd + frame);
     _frameEnd = std::chrono::steady_clock::now();
 }
 

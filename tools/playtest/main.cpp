@@ -73,6 +73,12 @@ std::string ReadScriptText(const std::string& path) {
     return text.str();
 }
 
+// Unlike the game's own console, this folds no repeats into a count: whoever reads the output may be counting.
+void PrintEveryLine(LogLevel level, std::string_view line) {
+    fmt::print("{}{}\n", level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "", line);
+    std::fflush(stdout);
+}
+
 int PlayLaunch(const Script& script, const SessionOptions& options, std::function<void()> beforeKill) {
     const Object owner;
     Session session(options);
@@ -105,6 +111,7 @@ int Run(std::span<char*> words) {
     }
     const std::vector<Script> launches = Script::Read(ReadScriptText(commandLine.scriptFile));
 
+    Console::SetSink(PrintEveryLine);
     std::optional<TemporaryFolder> scratch(std::in_place);
     commandLine.options.scratchFolder = scratch->Root();
     for (const Script& script : std::span(launches).first(launches.size() - 1))

@@ -22,9 +22,4 @@ bool AudioSource::IsPlaying() const {
     return Engine::Get<AudioService>().IsPlaying(_voice);
 }
 
-void AudioSource::PlayOneShot(std::string_view sound) {
-    if (IsActiveAndEnabled())
-        Engine::Get<AudioService>().Play(sound);
-}
-
 } // namespace Platform

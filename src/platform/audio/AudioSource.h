@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Voice.h"
@@ -19,9 +18,6 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
-
-    // Plays a named sound, which runs to its end beside the clip.
-    void PlayOneShot(std::string_view sound);
 
     void OnDisable() override { Stop(); }
 

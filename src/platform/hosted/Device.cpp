@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/base/Text.h"
+#include "platform/net/Md5.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
@@ -18,10 +19,11 @@ namespace {
 constexpr std::size_t IdLength = 32;
 
 // Where the data folder cannot be written, the id lasts for this launch only.
-std::string ReadOrDrawId(std::string_view file) {
-    // Not the engine's generator: two machines that start from one seed must still differ.
+std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> seed) {
+    // Never from the engine's generator, or a first launch would play differently from a later one.
     std::random_device source;
-    const std::string drawn = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    const std::string drawn = Md5(seed ? fmt::format("{} {}", file, *seed)
+                                       : fmt::format("{} {} {} {}", source(), source(), source(), source()));
     try {
         const std::string kept(Trim(Files::Data().ReadIfExists(file).value_or("")));
         if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
@@ -53,13 +55,13 @@ std::string Device::ApplicationVersion() {
 
 const std::string& Device::UniqueId() {
     if (_uniqueId.empty())
-        _uniqueId = ReadOrDrawId("device-id");
+        _uniqueId = ReadOrDrawId("device-id", idSeed);
     return _uniqueId;
 }
 
 const std::string& Device::InstallationId() {
     if (_installationId.empty())
-        _installationId = ReadOrDrawId("installation-id");
+        _installationId = ReadOrDrawId("installation-id", idSeed);
     return _installationId;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     int qualityLevel = 0;          // 0 is low, 2 high
     bool keepsScreenAwake = false; // else the system decides when the screen sleeps
+    // For a run that must repeat: decides the ids that the data folder does not hold yet.
+    std::optional<std::uint64_t> idSeed;
 
 private:
     std::string _uniqueId, _installationId;

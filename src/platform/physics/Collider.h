@@ -26,11 +26,9 @@ public:
     void SetTrigger(bool isTrigger) { Change(_kind, isTrigger ? ColliderKind::Trigger : ColliderKind::Solid); }
 
     // Of its centre, in the object's space.
-    Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset) { Change(_offset, offset); }
 
     // Layers that this one collider has nothing to do with, whatever the matrix says. Queries still find it.
-    LayerMask ExcludedLayers() const { return _excludedLayers; }
     void SetExcludedLayers(LayerMask layers) { Change(_excludedLayers, layers); }
 
     // In the world, as the object stands now.
@@ -89,7 +87,6 @@ public:
     explicit BoxCollider(Vec2 size = {1, 1}, ColliderKind kind = ColliderKind::Solid) : Collider(0, size, kind) {}
 
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { Change(_size, size); }
 };
 
 } // namespace Platform

@@ -9,10 +9,6 @@ Curve Curve::Linear(float fromTime, float fromValue, float toTime, float toValue
     return {{{fromTime, fromValue, slope, slope}, {toTime, toValue, slope, slope}}};
 }
 
-Curve Curve::EaseInOut(float fromTime, float fromValue, float toTime, float toValue) {
-    return {{{fromTime, fromValue}, {toTime, toValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty())
         return Clamp01(time);

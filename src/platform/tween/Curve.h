@@ -19,7 +19,6 @@ struct Curve {
     JSON_FIELDS(keys)
 
     static Curve Linear(float fromTime = 0, float fromValue = 0, float toTime = 1, float toValue = 1);
-    static Curve EaseInOut(float fromTime = 0, float fromValue = 0, float toTime = 1, float toValue = 1);
 
     float Evaluate(float time) const;
 };

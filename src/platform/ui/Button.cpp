@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/UiSystem.h"
+
 namespace Platform {
 namespace {
 
@@ -37,7 +39,10 @@ void Button::OnDrag(const Touch& touch) {
 
 void Button::OnRelease(const Touch& touch) {
     OnDrag(touch);
-    if (_fingerInside)
+    // A popup may have opened over it while it was held.
+    const UiTree& tree = UiSystem::Get().Refresh();
+    const bool isCovered = Frame().Node().Contains(touch.position) && tree.ControlAt(touch.position) != this;
+    if (_fingerInside && !isCovered)
         Click();
 }
 

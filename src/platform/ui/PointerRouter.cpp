@@ -20,8 +20,10 @@ bool IsUsable(const Control& control) {
 } // namespace
 
 void PointerRouter::Press(const Touch& touch, Control* target) {
-    if (target)
-        Hold(_grips[touch.fingerId], *target, touch);
+    if (!target)
+        return;
+    ScrollView* view = target->Host().GetInParents<ScrollView>();
+    Hold(_grips[touch.fingerId], view && view->IsGliding() ? *view : *target, touch);
 }
 
 void PointerRouter::Follow(const Touch& touch) {

@@ -13,7 +13,8 @@ constexpr float SpringBack = 14;
 constexpr float OvershootFriction = 30;
 constexpr float VelocitySmoothing = 30;
 
-constexpr float RestingSpeed = 20;
+constexpr float RestingSpeed = 20;     // pixels a second
+constexpr float ReadableSpeed = 150;   // likewise
 constexpr float OvershootDrag = 0.35f; // how much of a finger's travel counts beyond the ends
 constexpr float ThumbWidth = 8;
 
@@ -40,6 +41,10 @@ void ScrollView::SetNormalizedPosition(float position) {
 void ScrollView::ScrollBy(float distance) {
     _offset = std::clamp(_offset + distance, 0.0f, Range());
     _velocity = 0;
+}
+
+bool ScrollView::IsGliding() const {
+    return !IsPressed() && std::abs(_velocity) > ReadableSpeed;
 }
 
 void ScrollView::OnDrag(const Touch& touch) {

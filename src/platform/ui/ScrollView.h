@@ -5,7 +5,8 @@
 namespace Platform {
 
 // A window on content that is longer than itself. Dragged content glides on when it is let go and springs back from
-// beyond its ends. A drag that starts on a button inside scrolls and does not click.
+// beyond its ends. A drag that starts on a button inside scrolls and does not click, and neither does the tap that
+// stops a glide.
 class ScrollView : public Control {
 public:
     Axis direction = Vertical;
@@ -19,6 +20,8 @@ public:
     // In pixels toward the end of the content, stopping there.
     void ScrollBy(float distance);
     bool CanScroll() const { return Range() > 0; }
+    // Too fast to aim at what it shows.
+    bool IsGliding() const;
 
     void Update() override;
     void Describe(UiNode& node) override;

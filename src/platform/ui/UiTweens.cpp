@@ -22,10 +22,6 @@ Tween Fade(Graphic& graphic, float alpha, float duration) {
     return Field(graphic, graphic.color.a, alpha, duration);
 }
 
-Tween Tint(Graphic& graphic, Color to, float duration) {
-    return Field(graphic, graphic.color, to, duration);
-}
-
 Tween FillAmount(Image& image, float to, float duration) {
     return Field(image, image.fillAmount, to, duration);
 }
@@ -33,10 +29,6 @@ Tween FillAmount(Image& image, float to, float duration) {
 Tween Value(Slider& slider, float to, float duration) {
     return To(
         slider, [&slider] { return slider.Value(); }, to, duration, [&slider](float v) { slider.SetValue(v); });
-}
-
-Tween MoveAnchored(RectTransform& rect, Vec2 to, float duration) {
-    return Field(rect, rect.anchoredPosition, to, duration);
 }
 
 Tween Size(RectTransform& rect, Vec2 to, float duration) {

@@ -15,10 +15,8 @@ namespace Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
-Tween Tint(Graphic& graphic, Color to, float duration);
 Tween FillAmount(Image& image, float to, float duration);
 Tween Value(Slider& slider, float to, float duration);
-Tween MoveAnchored(RectTransform& rect, Vec2 to, float duration);
 // Both sizes must be numbers, not Fit.
 Tween Size(RectTransform& rect, Vec2 to, float duration);
 Tween Flexible(RectTransform& rect, float to, float duration);

@@ -145,6 +145,29 @@ TEST_F(WidgetsTest, DraggingAListScrollsWithoutClickingThenGlidesAndStopsAtTheEn
     EXPECT_EQ(list->NormalizedPosition(), 1);
 }
 
+TEST_F(WidgetsTest, ATapOnAGlidingListOnlyStopsIt) {
+    ScrollView* list = ScrollList(page, {.width = 600, .height = 800});
+    for (int i = 0; i < 40; ++i)
+        Counted(SecondaryButton(list->content, std::to_string(i), "ITEM"));
+    Drag({540, 620}, {540, 1120});
+    const Vec2 button = UiInspector::FindByName("4").value().Center();
+    Tap(button);
+    const float stoppedAt = list->NormalizedPosition();
+    RunSeconds(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(list->NormalizedPosition(), stoppedAt);
+    Tap("5");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, AButtonThatIsCoveredWhileItIsHeldDoesNotClick) {
+    Counted(PrimaryButton(page, "go", "GO"));
+    Press(Middle);
+    FullScreen(scene, "popup")->Add<Image>(Sprite::White()).blocksTaps = true;
+    Lift(Middle);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(WidgetsTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
     InputField* field = TextField(page, "say", "Say something");
     field->characterLimit = 4;
