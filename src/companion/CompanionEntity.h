@@ -6,13 +6,7 @@
 
 #include "combat/characters/ICharacter.h"
 #include "companion/CompanionGait.h"
-
-namespace Platform {
-class Animator;
-struct AnimatorController;
-class CircleCollider;
-class SpriteRenderer;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,10 +3,7 @@
 #include <type_traits>
 
 #include "core/SignalHandler.h"
-
-namespace Platform {
-class Component;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -6,12 +6,7 @@
 
 #include "core/Prelude.h"
 #include "data/GameDatabase.h"
-
-namespace Platform {
-class Button;
-class Canvas;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -5,11 +5,7 @@
 #include "core/Prelude.h"
 #include "enemies/EnemyRoute.h"
 #include "enemies/GameTimer.h"
-
-namespace Platform {
-class CircleCollider;
-class Rigidbody;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "flow/GameModeHolder.h"
+#include "platform/Forward.h"
 #include <vector>
-
-namespace Platform {
-class Button;
-class Canvas;
-class Dropdown;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Canvas;
-class CanvasGroup;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

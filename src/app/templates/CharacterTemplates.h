@@ -1,14 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/scene/Template.h"
-
-namespace Platform {
-class Animator;
-class CircleCollider;
-class Rigidbody;
-class SpriteRenderer;
-} // namespace Platform
 
 namespace Game {
 

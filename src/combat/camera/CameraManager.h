@@ -5,13 +5,10 @@
 
 #include "core/Prelude.h"
 #include "core/Singleton.h"
+#include "platform/Forward.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Vignette;
-}
 
 namespace Game {
 

@@ -7,11 +7,8 @@
 #include "combat/weapons/WeaponType.h"
 #include "companion/BrainData.h"
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/storage/JsonFields.h"
-
-namespace Platform {
-struct AnimatorController;
-}
 
 namespace Game {
 

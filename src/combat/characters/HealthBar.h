@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Image;
-}
 
 namespace Game {
 

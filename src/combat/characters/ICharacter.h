@@ -6,10 +6,7 @@
 #include "combat/weapons/WeaponType.h"
 #include "core/Prelude.h"
 #include "core/Signal.h"
-
-namespace Platform {
-class Rigidbody;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -5,12 +5,8 @@
 #include "combat/characters/ICharacter.h"
 #include "core/Singleton.h"
 #include "enemies/DamageType.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class CircleCollider;
-class SpriteRenderer;
-} // namespace Platform
 
 namespace Game {
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Animator;
-class Rigidbody;
-class SpriteRenderer;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,11 +3,8 @@
 #include <functional>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/storage/JsonFields.h"
-
-namespace Platform {
-class WorldText;
-}
 
 namespace Game {
 

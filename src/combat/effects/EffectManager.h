@@ -9,12 +9,8 @@
 #include "core/Singleton.h"
 #include "core/pools/CachedPool.h"
 #include "enemies/DamageType.h"
+#include "platform/Forward.h"
 #include "platform/scene/AssetReference.h"
-
-namespace Platform {
-class ParticleSystem;
-class Vignette;
-} // namespace Platform
 
 namespace Game {
 

@@ -3,12 +3,8 @@
 #include <functional>
 
 #include "combat/pickups/ICollectible.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Animator;
-class SpriteRenderer;
-} // namespace Platform
 
 namespace Game {
 

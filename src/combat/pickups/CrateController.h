@@ -3,11 +3,7 @@
 #include <optional>
 
 #include "combat/pickups/ICollectible.h"
-
-namespace Platform {
-class Animator;
-class SpriteRenderer;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

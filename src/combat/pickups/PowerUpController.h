@@ -1,10 +1,7 @@
 #pragma once
 
 #include "combat/pickups/ICollectible.h"
-
-namespace Platform {
-class SpriteRenderer;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

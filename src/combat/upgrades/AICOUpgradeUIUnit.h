@@ -5,13 +5,7 @@
 
 #include "combat/weapons/WeaponType.h"
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class CanvasGroup;
-class Image;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

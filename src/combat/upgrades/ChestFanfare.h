@@ -3,15 +3,9 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Sequence.h"
-
-namespace Platform {
-class Animator;
-class Image;
-class TextLabel;
-class UiParticles;
-} // namespace Platform
 
 namespace Game {
 

@@ -4,15 +4,8 @@
 
 #include "combat/weapons/WeaponType.h"
 #include "flow/ui/BaseUI.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Animator;
-class Button;
-class CanvasGroup;
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

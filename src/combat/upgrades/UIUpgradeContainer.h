@@ -5,13 +5,8 @@
 
 #include "combat/weapons/WeaponType.h"
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class Button;
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

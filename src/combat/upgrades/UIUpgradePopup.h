@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "combat/upgrades/CharacterUpgradeManager.h"
+#include "platform/Forward.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class CanvasGroup;
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

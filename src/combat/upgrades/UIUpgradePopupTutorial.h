@@ -4,13 +4,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class Canvas;
-class RectTransform;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,12 +3,8 @@
 #include <string>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -2,10 +2,7 @@
 
 #include "companion/chat/HTTPRequest.h"
 #include "companion/chat/PromptTexts.h"
-
-namespace Platform {
-class TextLabel;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

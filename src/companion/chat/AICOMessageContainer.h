@@ -1,10 +1,7 @@
 #pragma once
 
 #include "companion/chat/LLMRequestService.h"
-
-namespace Platform {
-class TextLabel;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Image;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -2,14 +2,9 @@
 
 #include "companion/chat/LLMRequestService.h"
 #include "companion/chat/PromptTexts.h"
+#include "platform/Forward.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class InputField;
-class ScrollView;
-} // namespace Platform
 
 namespace Game {
 

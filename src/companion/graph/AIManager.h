@@ -4,11 +4,7 @@
 
 #include "companion/graph/GraphSettings.h"
 #include "core/Singleton.h"
-
-namespace Platform {
-class Image;
-class Texture;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

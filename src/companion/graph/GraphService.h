@@ -5,10 +5,7 @@
 
 #include "companion/graph/GraphData.h"
 #include "companion/graph/GraphRenderer.h"
-
-namespace Platform {
-class Image;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

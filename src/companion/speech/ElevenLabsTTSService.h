@@ -3,10 +3,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-
-namespace Platform {
-class AudioSource;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/tween/Curve.h"
-
-namespace Platform {
-class Button;
-}
 
 namespace Game {
 

@@ -4,11 +4,8 @@
 #include <span>
 
 #include "core/helpers/Helpers.h"
+#include "platform/Forward.h"
 #include "platform/base/Enum.h"
-
-namespace Platform {
-class Animator;
-}
 
 // Small conveniences for numbers, colours, maps and names.
 namespace Game::Extension {

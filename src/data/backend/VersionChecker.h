@@ -3,11 +3,7 @@
 #include <string>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

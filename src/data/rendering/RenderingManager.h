@@ -4,11 +4,7 @@
 
 #include "core/Singleton.h"
 #include "data/rendering/GameRenderSettings.h"
-
-namespace Platform {
-class Camera;
-class Light2D;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/animation/StateBehaviour.h"
-
-namespace Platform {
-class ParticleSystem;
-}
 
 namespace Game {
 

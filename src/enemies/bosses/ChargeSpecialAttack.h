@@ -1,11 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/SpecialAttack.h"
-
-namespace Platform {
-class LineRenderer;
-class ParticleSystem;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -4,12 +4,7 @@
 
 #include "enemies/ContactCooldowns.h"
 #include "enemies/EnemyBase.h"
-
-namespace Platform {
-class Animator;
-class Image;
-class SpriteRenderer;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

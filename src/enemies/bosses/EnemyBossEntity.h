@@ -2,10 +2,7 @@
 
 #include "core/Prelude.h"
 #include "enemies/bosses/ScriptableEnemyBossConfig.h"
-
-namespace Platform {
-class Animator;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,10 +3,7 @@
 #include <span>
 
 #include "core/Singleton.h"
-
-namespace Platform {
-class LineRenderer;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,11 +3,7 @@
 #include <cfloat>
 
 #include "core/Singleton.h"
-
-namespace Platform {
-class Collider;
-class TileMap;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

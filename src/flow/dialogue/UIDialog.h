@@ -4,13 +4,8 @@
 
 #include "core/Prelude.h"
 #include "flow/dialogue/DialogAssets.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class TextLabel;
-}
+#include "platform/Forward.h"
 
 namespace Game::UIDialogHelper {
 

@@ -3,12 +3,8 @@
 #include <map>
 
 #include "flow/menu/LevelInfData.h"
+#include "platform/Forward.h"
 #include "platform/scene/Template.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class Slider;
-class Toggle;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

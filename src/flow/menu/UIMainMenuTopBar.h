@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class TextLabel;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

@@ -3,11 +3,8 @@
 #include <array>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class TextLabel;
-}
 
 namespace Game {
 

@@ -3,14 +3,8 @@
 #include <vector>
 
 #include "flow/meta/SpireData.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class Button;
-class Image;
-class ScrollView;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

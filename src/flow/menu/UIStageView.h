@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class Image;
-}
 
 namespace Game {
 

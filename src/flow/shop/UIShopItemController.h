@@ -1,12 +1,7 @@
 #pragma once
 
 #include "flow/shop/ShopPack.h"
-
-namespace Platform {
-class Button;
-class Image;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

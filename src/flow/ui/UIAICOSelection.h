@@ -1,14 +1,10 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
 #include <functional>
 #include <vector>
-
-namespace Platform {
-class Button;
-class Image;
-} // namespace Platform
 
 namespace Game {
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <array>
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class Image;
-class TextLabel;
-} // namespace Platform
+#include <array>
 
 namespace Game {
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
 #include "core/Prelude.h"
-
-namespace Platform {
-class Image;
-} // namespace Platform
+#include "platform/Forward.h"
+#include <string>
 
 namespace Game {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "flow/ui/BaseUI.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class CanvasGroup;
-class Image;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

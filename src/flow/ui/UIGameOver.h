@@ -1,12 +1,8 @@
 #pragma once
 
-#include <string>
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
+#include <string>
 
 namespace Game {
 

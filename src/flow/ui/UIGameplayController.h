@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/scene/Template.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

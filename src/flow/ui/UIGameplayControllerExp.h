@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class Slider;
-class TextLabel;
-} // namespace Platform
 
 namespace Game {
 

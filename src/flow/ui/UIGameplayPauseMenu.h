@@ -1,13 +1,7 @@
 #pragma once
 
 #include "flow/ui/BaseUI.h"
-
-namespace Platform {
-class Button;
-class Image;
-class Slider;
-class Toggle;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

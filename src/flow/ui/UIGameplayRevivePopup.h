@@ -1,11 +1,7 @@
 #pragma once
 
 #include "flow/ui/BaseUI.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,11 +3,7 @@
 #include <functional>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class Button;
-class Slider;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 
@@ -15,7 +11,7 @@ namespace Game {
 class UILoading : public Component {
 public:
     Ref<Slider> _loadingSlider;
-    Ref<Button> _tapToStart; // stays hidden: play starts by itself
+    Ref<Button> _tapToStart;         // stays hidden: play starts by itself
     Ref<SceneObject> _failureNotice; // takes the bar's place when the game data cannot be loaded
 
     // `onStart` runs as play starts. The pause holds until FreePause.

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-
-namespace Platform {
-class Button;
-class TextLabel;
-} // namespace Platform
+#include "platform/Forward.h"
 
 namespace Game {
 

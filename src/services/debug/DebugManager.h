@@ -4,17 +4,8 @@
 
 #include "combat/weapons/WeaponType.h"
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/ui/UIState.h"
-
-namespace Platform {
-class Button;
-class Camera;
-class Dropdown;
-class InputField;
-class Slider;
-class TextLabel;
-class Toggle;
-} // namespace Platform
 
 namespace Game {
 

@@ -5,10 +5,7 @@
 #include "combat/effects/VFXType.h"
 #include "combat/weapons/objects/Bullet.h"
 #include "core/pools/CachedPool.h"
-
-namespace Platform {
-class SpriteRenderer;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "combat/weapons/objects/WeaponItem.h"
+#include "platform/Forward.h"
 #include "platform/tween/Tween.h"
-
-namespace Platform {
-class ParticleSystem;
-}
 
 namespace Game {
 

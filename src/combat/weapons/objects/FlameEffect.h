@@ -3,10 +3,7 @@
 #include <array>
 
 #include "core/Prelude.h"
-
-namespace Platform {
-class ParticleSystem;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace Platform {
-class ParticleSystem;
-class SpriteRenderer;
-} // namespace Platform
 
 namespace Game {
 

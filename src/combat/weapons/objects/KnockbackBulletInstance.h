@@ -1,10 +1,7 @@
 #pragma once
 
 #include "combat/weapons/objects/Bullet.h"
-
-namespace Platform {
-class SpriteRenderer;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 

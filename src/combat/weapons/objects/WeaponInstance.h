@@ -4,10 +4,7 @@
 
 #include "core/Prelude.h"
 #include "enemies/DamageType.h"
-
-namespace Platform {
-class Rigidbody;
-}
+#include "platform/Forward.h"
 
 namespace Game {
 
