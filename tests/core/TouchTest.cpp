@@ -14,7 +14,8 @@ protected:
         reader.OnSwipeLeft.Subscribe(object, [this] { heard += "left "; });
         reader.OnSwipeRight.Subscribe(object, [this] { heard += "right "; });
         TouchManager::OnBeganTouch.Subscribe(object, [this, &object](const Touch& touch) {
-            TouchManager::touchEvents[touch.fingerId].OnShortTouch.Subscribe(object, [this](auto&) { heard += "tap "; });
+            TouchManager::touchEvents[touch.fingerId].OnShortTouch.Subscribe(object,
+                                                                             [this](auto&) { heard += "tap "; });
         });
     }
 

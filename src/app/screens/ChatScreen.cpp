@@ -18,10 +18,11 @@ using Emotion = LLMRequestService::AiCoEmotion;
 constexpr float SpeakerSize = 96, MessageWidth = 620;
 constexpr TextLook MessageLook{.size = 40, .align = Align::Start, .outlined = false, .literal = true};
 
-constexpr std::pair<Emotion, const char*> EmotionSprites[] = {
-    {Emotion::Normal, "ui/EmotionNormal"}, {Emotion::Frustation, "ui/EmotionFrustration"},
-    {Emotion::Mad, "ui/EmotionMad"},       {Emotion::Sad, "ui/EmotionSad"},
-    {Emotion::Surprise, "ui/EmotionSurprise"}};
+constexpr std::pair<Emotion, const char*> EmotionSprites[] = {{Emotion::Normal, "ui/EmotionNormal"},
+                                                              {Emotion::Frustation, "ui/EmotionFrustration"},
+                                                              {Emotion::Mad, "ui/EmotionMad"},
+                                                              {Emotion::Sad, "ui/EmotionSad"},
+                                                              {Emotion::Surprise, "ui/EmotionSurprise"}};
 
 // Makes the root of a template one line of the list, with its content at that side.
 AICOMessageContainer& MessageLine(SceneObject& line, Align side) {

@@ -1,9 +1,9 @@
 #include "companion/banter/RepeatedLLMRequester.h"
 
-#include "companion/tracking/DataTrackerService.h"
 #include "companion/banter/BanterManager.h"
 #include "companion/chat/AnswerText.h"
 #include "companion/chat/LLMRequestService.h"
+#include "companion/tracking/DataTrackerService.h"
 #include "core/OrrowinLogger.h"
 #include "flow/GameProgression.h"
 

@@ -1,9 +1,9 @@
 #include "companion/chat/AICODialogContainer.h"
 
-#include "companion/tracking/DataTrackerService.h"
 #include "companion/chat/AnswerText.h"
 #include "companion/chat/LLMRequestService.h"
 #include "companion/speech/ElevenLabsTTSService.h"
+#include "companion/tracking/DataTrackerService.h"
 #include "core/OrrowinLogger.h"
 #include "flow/dialogue/UIDialogHelper.h"
 #include "platform/ui/TextLabel.h"

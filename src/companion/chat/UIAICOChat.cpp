@@ -1,10 +1,10 @@
 #include "companion/chat/UIAICOChat.h"
 
-#include "companion/tracking/DataTrackerService.h"
 #include "companion/chat/AICOMessageContainer.h"
 #include "companion/chat/AnswerText.h"
 #include "companion/chat/PromptService.h"
 #include "companion/speech/ElevenLabsTTSService.h"
+#include "companion/tracking/DataTrackerService.h"
 #include "core/OrrowinLogger.h"
 #include "core/time/TimeService.h"
 #include "flow/SceneTransitionManager.h"

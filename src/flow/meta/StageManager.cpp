@@ -34,8 +34,9 @@ Task<> StageManager::Initialize(std::string stageSetupName) {
         OrrowinLogger::LogGreen("[StageManager] StageSetup loaded. " + stageSetupName);
         Apply(FromJsonText<CVStageSetup>(*text));
     } catch (const std::exception& error) {
-        OrrowinLogger::LogError(fmt::format("[StageManager] StageSetup \"{}\" cannot be read, so the shipped one serves: {}",
-                                            stageSetupName, error.what()));
+        OrrowinLogger::LogError(
+            fmt::format("[StageManager] StageSetup \"{}\" cannot be read, so the shipped one serves: {}",
+                        stageSetupName, error.what()));
         Apply(FromJsonText<CVStageSetup>(ShippedData::Read(ShippedData::StageSetupName)));
     }
 }

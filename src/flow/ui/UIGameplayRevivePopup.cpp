@@ -53,7 +53,8 @@ Routine UIGameplayRevivePopup::CountDown() {
 
 void UIGameplayRevivePopup::OnClick_ReviveWithCurrency() {
     _countdown.Stop();
-    if (Services::Get<CurrencyService>().PayCurrencyAmount(CurrencyIds::HardCurrency, _revivePrice, /*forceSave=*/false))
+    if (Services::Get<CurrencyService>().PayCurrencyAmount(CurrencyIds::HardCurrency, _revivePrice,
+                                                           /*forceSave=*/false))
         Revive(/*wasAd=*/false);
 }
 

@@ -9,15 +9,19 @@
 
 // Declares an enum class whose members know their names: `NAMED_ENUM(ChestType, Bronze, Silver, Gold = 2);`.
 // Use it at namespace scope (a class can alias it); a value, where given, is a decimal number.
-#define NAMED_ENUM(Name, ...) \
-    enum class Name { __VA_ARGS__ }; \
-    [[maybe_unused]] constexpr const char* EnumDeclaration(Name) { return #__VA_ARGS__; } \
+#define NAMED_ENUM(Name, ...)                                                                                          \
+    enum class Name { __VA_ARGS__ };                                                                                   \
+    [[maybe_unused]] constexpr const char* EnumDeclaration(Name) {                                                     \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
     static_assert(true)
 
 namespace Platform {
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumDeclaration(value);
+};
 
 // The members of one named enum, in the order declared.
 class EnumTable {

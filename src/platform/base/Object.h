@@ -44,15 +44,13 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target)
-        : _target(target), _slot(target ? &target->Object::Slot() : nullptr), _generation(_slot ? _slot->generation : 0) {}
+    requires std::convertible_to<U*, T*> Ref(U* target)
+        : _target(target), _slot(target ? &target->Object::Slot() : nullptr),
+          _generation(_slot ? _slot->generation : 0) {}
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(U& target) : Ref(&target) {}
+    requires std::derived_from<U, T> Ref(U& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // For an interface that is no Object itself: lives as long as the object that implements it.
     Ref(T* target, const Object& lifetime) : _target(target), _slot(&lifetime.Slot()), _generation(_slot->generation) {}

@@ -28,10 +28,9 @@ std::string Synthesize(const std::string& text, const VoiceTuning& tuning) {
 }
 
 Future<std::string> StartSynthesis(const std::string& requestBody) {
-    return RunOnWorker([text = Json::Parse(requestBody)["text"].AsText(),
-                        tuning = Files::LoadContent<VoiceTuning>("config/voice.json")] {
-        return Synthesize(text, tuning);
-    });
+    return RunOnWorker(
+        [text = Json::Parse(requestBody)["text"].AsText(),
+         tuning = Files::LoadContent<VoiceTuning>("config/voice.json")] { return Synthesize(text, tuning); });
 }
 
 } // namespace

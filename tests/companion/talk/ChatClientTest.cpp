@@ -39,7 +39,8 @@ protected:
 
 TEST_F(ChatClientTest, SendsTheRequestAndPassesOnEachChoiceThatHasContent) {
     const LoopbackServer server([](const auto&) {
-        return LoopbackServer::Response{.Body = R"({"object": "x", "choices": [{"message": {"content": "It’s 😀🤠"}},
+        return LoopbackServer::Response{.Body =
+                                            R"({"object": "x", "choices": [{"message": {"content": "It’s 😀🤠"}},
             {}, null, {"message": {"content": null}}, {"message": {"content": "café\n"}}]})"};
     });
     Use(server);
@@ -89,7 +90,7 @@ TEST_F(ChatClientTest, TheShippedScriptUnderstandsTheShippedPrompts) {
         return std::vector<std::string>();
     };
     const std::pair<const char*, const char*> questions[] = {
-        {"Hi", "greeting"},      {"hi, how do I beat the bull?", "bull"}, {"How do I evolve weapons?", "evolution"},
+        {"Hi", "greeting"},       {"hi, how do I beat the bull?", "bull"},    {"How do I evolve weapons?", "evolution"},
         {"Are you real", "real"}, {"Why is the sky blue?", "other-question"}, {"", "silence"}};
     for (const auto& [question, key] : questions) {
         const std::string prompt = Services::Get<PromptService>().ConcatenatePrompt("", question, " I said: a joke ");

@@ -33,7 +33,9 @@ TEST_F(StageManagerTest, AStageSwapsOnlyTheKindsThatItsModeNames) {
 
     for (int stage = 0; stage < stages.GetStageCount(); ++stage) {
         stages.SetConfigStage(stage);
-        EXPECT_EQ(stages.GetEnemyType(EnemyType::Monster_Fox), stage == 1 ? EnemyType::Monster_Puma : EnemyType::Monster_Fox) << stage;
+        EXPECT_EQ(stages.GetEnemyType(EnemyType::Monster_Fox),
+                  stage == 1 ? EnemyType::Monster_Puma : EnemyType::Monster_Fox)
+            << stage;
         EXPECT_EQ(stages.GetEnemyType(EnemyType::Monster_Coyote), EnemyType::Monster_Coyote) << stage;
     }
 }

@@ -21,7 +21,7 @@ ChatScript::Rules SmallRules() {
 }
 
 ChatScript::Lines SmallLines() {
-    return {{"greeting", {"Howdy"}}, {"guns", {"Iron"}},   {"count", {"{kills} down"}}, {"hurt", {"Run"}},
+    return {{"greeting", {"Howdy"}}, {"guns", {"Iron"}},    {"count", {"{kills} down"}}, {"hurt", {"Run"}},
             {"silence", {"Well?"}},  {"unknown", {"Pass"}}, {"shrug", {"Hm"}},           {"idle", {"a", "b", "c"}}};
 }
 
