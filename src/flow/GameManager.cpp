@@ -81,6 +81,8 @@ void GameManager::Initialize() {
 void GameManager::OnGameDataLoaded() {
     OrrowinLogger::Log("[GameFlow] InitializeGameDataManager done...");
     try {
+        if (bool isOn = true; GameDataManager::Instance()->TryGetGameAttributeSlow("ShopEnabled", isOn))
+            IsShopEnabled = isOn;
         CompanionManager::Instance()->Initialize();
         EnemyManager::Instance()->Initialize();
         CollectibleManager::Instance()->InitializeCollectibleManager();

@@ -41,6 +41,7 @@ public:
     bool AreBantersEnabled = false;
     bool AreAdvicesEnabled = false;
     bool IsRemoteConfigEnabled = false; // levels come from the remote configuration
+    bool IsShopEnabled = true;          // the game attribute, where the database has it
     bool ShowUpgradeDebug = false;
     bool ShowDebug = false; // the frame-rate overlay
 

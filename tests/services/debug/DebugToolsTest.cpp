@@ -52,6 +52,13 @@ protected:
         Play(fmt::format("tap @{}\ntype \"{}\"\nkey Enter", field.Host().name, text));
     }
 
+    static void SpawnSturdyEnemy(Vec3 position) {
+        static const EnemyWave Row{
+            .EnemySize = 1, .EnemyHealth = 1000, .EnemySpeed = 1, .AttackStrategy = "TargetPlayerStrategy"};
+        Services::Get<EnemySpawnerService>().SpawnSingleEnemy(Row, EnemyType::Monster_Coyote, position,
+                                                              /*isSwarm=*/false);
+    }
+
     static int LevelsLeft(WeaponType type) {
         const Weapon& weapon = *PlayerManager::Instance()->WeaponsHandler()->GetWeapon(type);
         return weapon.MaxLevel() - weapon.CurrentLevel;
@@ -113,10 +120,8 @@ TEST_F(DebugToolsTest, ThePanelPausesAndTakesOnlyNumbers) {
 }
 
 TEST_F(DebugToolsTest, TheEnemySpeedReachesThoseWhoAlreadyWalk) {
-    static const EnemyWave Row{
-        .EnemySize = 1, .EnemyHealth = 1000, .EnemySpeed = 1, .AttackStrategy = "TargetPlayerStrategy"};
     DebugManager& panel = OpenPanel();
-    Services::Get<EnemySpawnerService>().SpawnSingleEnemy(Row, EnemyType::Monster_Coyote, {0, 15, 0}, false);
+    SpawnSturdyEnemy({0, 15, 0});
     Play("tap @debug-close\nwait 0.5");
     const auto* enemy = EnemyManager::Instance()->GetActiveEnemies().at(0)->Host().Get<EnemyMovement>();
     const float speed = Length(enemy->velocity);
@@ -143,6 +148,19 @@ TEST_F(DebugToolsTest, EachSwitchFlipsItsOwnSetting) {
         expected[i] = !expected[i];
         EXPECT_EQ(settings(), expected) << switches[i]->Host().name;
     }
+}
+
+TEST_F(DebugToolsTest, TheKillAllZoneClearsTheScreen) {
+    OpenPanel();
+    SpawnSturdyEnemy({0, 10, 0});
+    Play(R"(tap @debug-areas
+            tap @debug-close
+            wait 0.5
+            expect state enemies == 1
+            stick 1 0
+            wait 1
+            stick off
+            until state enemies == 0 3)");
 }
 
 TEST_F(DebugToolsTest, WeaponUpgradesStopAtTheLastLevel) {
