@@ -80,6 +80,7 @@ void InWindow(benchmark::State& state) {
     double slowestSecond = 0;
     for (size_t first = 0; first + Second <= frames.size(); first += Second)
         slowestSecond = std::max(slowestSecond, Mean(std::span(frames).subspan(first, Second)));
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["fps"] = 1000 / Mean(frames);
     state.counters["slowest_second_fps"] = 1000 / slowestSecond;
     state.counters["p99_ms"] = Percentile(frames, 0.99);

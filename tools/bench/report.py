@@ -49,7 +49,10 @@ def virtual_display():
 
 
 def seconds_to_first_frame(build, display, colours):
-    """From starting the real program, as a new installation, until more than a plain colour is in its window."""
+    """From starting the real program, as a new installation, until more than a plain colour is in its window.
+
+    Gives the time on the clock, and the CPU time of its main thread.
+    """
     while len(colours()) > 1:
         time.sleep(0.01)
     with tempfile.TemporaryDirectory() as data:
@@ -61,7 +64,8 @@ def seconds_to_first_frame(build, display, colours):
                     if game.poll() is not None or time.monotonic() - start > LAUNCH_PATIENCE:
                         sys.exit("The game showed no picture")
                     time.sleep(0.005)
-                return time.monotonic() - start
+                nanoseconds = Path(f"/proc/{game.pid}/schedstat").read_text().split()[0]
+                return time.monotonic() - start, int(nanoseconds) / 1e9
             finally:
                 game.kill()
 
@@ -81,9 +85,11 @@ def crowd_rows(build):
 
 def launch_rows(build):
     with virtual_display() as display:
-        times = [seconds_to_first_frame(build, *display) for _ in range(int(os.getenv("BENCH_LAUNCHES", "5")))]
+        launches = [seconds_to_first_frame(build, *display) for _ in range(int(os.getenv("BENCH_LAUNCHES", "5")))]
+    times, cpu_times = zip(*launches)
     yield ("Launch to the first frame with a picture", "under 1 s",
-           f"{statistics.median(times):.2f} s (median; {min(times):.2f} to {max(times):.2f})")
+           f"{statistics.median(times):.2f} s (median; {min(times):.2f} to {max(times):.2f};"
+           f" {statistics.median(cpu_times):.2f} s of CPU on the main thread)")
 
 
 def stage_rows(build):
@@ -98,7 +104,8 @@ def stage_rows(build):
         window = run(build, "InWindow", DISPLAY=display, BENCH_WINDOW_MINUTE=str(minute))
     yield (f"Its busiest minute (from {minute}:00) in a 540x960 window, software renderer, uncapped", "60 frames a second",
            f"{window['fps']:.0f} (slowest second {window['slowest_second_fps']:.0f};"
-           f" 99th-percentile frame {window['p99_ms']:.1f} ms)")
+           f" 99th-percentile frame {window['p99_ms']:.1f} ms;"
+           f" {window['cpu_time'] / window['frames']:.0f} ms of CPU a frame, over all threads)")
 
 
 def runs_rows(build):
