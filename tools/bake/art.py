@@ -22,7 +22,7 @@ PAGE_SIZE = 1280  # Atlas::PageSide
 GUTTER = 4  # texels around each frame, so that filtering never reads a neighbour, even at a quarter of the size
 OPEN_PAGES = 5  # the latest few, whose gaps are still filled
 LARGE_FRAME = 45_000  # texels; bosses, big chests and the menu's pictures are larger
-OPENING_SCREEN = ("ui/MenuBackdrop", "ui/Logo")
+OPENING_SCREEN = ("ui/MenuBackdrop", "ui/Logo", "effects/Dot", "effects/Glow", "effects/Spark", "effects/Star")
 
 
 def rendered(drawing, cache):
