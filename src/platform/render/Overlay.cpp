@@ -3,6 +3,7 @@
 #include "platform/render/OverlayHost.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace Platform::Overlay {
 namespace {
@@ -42,7 +43,14 @@ Window::Window(std::string_view title, bool* open, const Rect& area) {
     host.EnsureFrame();
     ImGui::SetNextWindowPos({area.min.x, area.min.y}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({area.Width(), area.Height()}, ImGuiCond_Appearing);
-    _shown = ImGui::Begin(std::string(title).c_str(), nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize);
+    const std::string name(title);
+    // Left to ImGui, a drag could take the close button off the screen.
+    if (const ImGuiWindow* shown = ImGui::FindWindowByName(name.c_str()); shown && shown->WasActive) {
+        const ImVec2 screen = ImGui::GetIO().DisplaySize;
+        ImGui::SetNextWindowPos({std::max(0.0f, std::min(shown->Pos.x, screen.x - shown->Size.x)),
+                                 std::clamp(shown->Pos.y, 0.0f, screen.y - ImGui::GetFrameHeight() * 2)});
+    }
+    _shown = ImGui::Begin(name.c_str(), nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize);
     _begun = true;
     host.AddWindow();
 

@@ -70,5 +70,21 @@ TEST_F(OverlayTest, ControlsAreFoundByLabelAndWorkedThroughInput) {
     EXPECT_EQ(Renderer::Get().DrawCalls(), 0);
 }
 
+TEST_F(OverlayTest, NoDragTakesTheCloseButtonOffTheScreen) {
+    RunFrames(2);
+    const Vec2 before = Find("Close")->area.Center();
+    input.PressPointer({540, 400});
+    RunFrames(2);
+    input.MovePointer({1070, 1900});
+    RunFrames(2);
+    input.ReleasePointer({1070, 1900});
+    RunFrames(2);
+
+    ASSERT_TRUE(Find("Close"));
+    EXPECT_GT(Find("Close")->area.Center().y, before.y);
+    Tap("Close");
+    EXPECT_FALSE(panel.open);
+}
+
 } // namespace
 } // namespace Platform
