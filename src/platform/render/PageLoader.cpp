@@ -19,7 +19,7 @@ std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
 } // namespace
 
 void PageLoader::Request(int page) {
-    if (_underWay.size() < MostPagesUnderWay && !_underWay.contains(page))
+    if (_underWay.size() < MostPagesUnderWay && !_underWay.contains(page) && !_unreadable.contains(page))
         _underWay[page] = std::async(std::launch::async, ReadLevels, Atlas::Get().PageFile(page), _mipLevels);
 }
 
@@ -28,12 +28,17 @@ bool PageLoader::IsReady(int page) const {
     return found != _underWay.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<Bitmap> PageLoader::Take(int page) try {
-    auto requested = _underWay.extract(page);
-    return requested ? requested.mapped().get() : ReadLevels(Atlas::Get().PageFile(page), _mipLevels);
-} catch (const std::runtime_error& error) {
-    Console::LogError(error.what());
-    return {};
+std::vector<Bitmap> PageLoader::Take(int page) {
+    if (_unreadable.contains(page))
+        return {};
+    try {
+        auto requested = _underWay.extract(page);
+        return requested ? requested.mapped().get() : ReadLevels(Atlas::Get().PageFile(page), _mipLevels);
+    } catch (const std::runtime_error& error) {
+        Console::LogError(error.what());
+        _unreadable.insert(page);
+        return {};
+    }
 }
 
 } // namespace Platform

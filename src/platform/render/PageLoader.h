@@ -4,6 +4,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 
 namespace Platform {
 
@@ -16,12 +17,14 @@ public:
     void Request(int page);
     // Whether Take would not have to wait.
     bool IsReady(int page) const;
-    // Waits for the page and gives its levels, largest first. Empty, and logged, when it is unreadable.
+    // Waits for the page and gives its levels, largest first. Empty when it is unreadable, which is logged once: a
+    // page that failed is not read again when the texture is made anew.
     std::vector<Bitmap> Take(int page);
 
 private:
     int _mipLevels;
     std::map<int, std::future<std::vector<Bitmap>>> _underWay;
+    std::set<int> _unreadable;
 };
 
 } // namespace Platform
