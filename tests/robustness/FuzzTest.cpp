@@ -85,7 +85,8 @@ TEST(FuzzFindings, InTheGameDatabase) {
     constexpr struct {
         const char *path, *value;
     } Findings[] = {
-        {"GameParameters.0.data.key=UsePredefinedBanters.value", R"("0.5")"}, // the loading screen never ended
+        {"GameParameters.0.data.key=UsePredefinedBanters.value", R"("0.5")"},         // the loading screen never ended
+        {"GameParameters.0.data.key=PreLevelUpVFXDuration.value", R"("2147483647")"}, // the first level-up never ended
     };
     for (const auto& [path, value] : Findings) {
         const Installation game;

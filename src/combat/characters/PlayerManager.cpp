@@ -28,6 +28,8 @@ namespace {
 
 constexpr float BanterPeriod = 15; // seconds of engine time
 constexpr float BanterDuration = 5;
+// The pre-level-up effect holds the game still in real time, so a longer one is taken as a fault of the data.
+constexpr float LongestPreLevelUp = 5; // seconds
 
 // 0 when the database lacks it.
 template <class T>
@@ -103,6 +105,11 @@ void PlayerManager::Initialize() {
 
 void PlayerManager::ReadGameAttributes() {
     _preLevelUpVFXDuration = Attribute<float>("PreLevelUpVFXDuration");
+    if (!(_preLevelUpVFXDuration >= 0 && _preLevelUpVFXDuration <= LongestPreLevelUp)) {
+        OrrowinLogger::LogError(fmt::format("PreLevelUpVFXDuration {} is not between 0 and {} seconds; using 0",
+                                            _preLevelUpVFXDuration, LongestPreLevelUp));
+        _preLevelUpVFXDuration = 0;
+    }
     _useBanterServiceLLM = ReadSwitch("UseBanterServiceLLM", "_useBanterService");
     _usePredefinedBanters = ReadSwitch("UsePredefinedBanters", "_usePredefinedBanters");
 }

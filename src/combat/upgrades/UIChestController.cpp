@@ -75,7 +75,11 @@ void UIChestController::StartSpin() {
     Tweens::Fade(*_backgroundShadow, ShadowAlpha, WheelFadeIn);
     Tweens::Fade(*_spinPanelCanvasGroup, 1, WheelFadeIn);
     _fanfare->OnSpinStarted();
-    _selectedIndices = FillChestAndReturnPickedIndices();
+    try {
+        _selectedIndices = FillChestAndReturnPickedIndices();
+    } catch (const std::out_of_range&) { // logged where it was found; the chest still pays its coins
+        return ClosePanel();
+    }
     _spinRoutine = StartRoutine(SpinWheel());
     _coinRoutine = StartRoutine(AnimateCoinText());
 }

@@ -162,4 +162,15 @@ TEST_F(UpgradeTest, ASkipAfterTheCountPaysNoMoreCoins) {
     EXPECT_EQ(Coins(), paid);
 }
 
+// Damaged data may leave a chest with nothing to show: it pays its coins, closes and lets play go on.
+TEST_F(UpgradeTest, AChestWithoutItemsClosesAndPays) {
+    EditDatabase("AbilitiesData.0.data", "[]");
+    StartOnBareGround();
+    Drop(CollectibleType::Chest, 1, {.chestType = ChestType::Bronze});
+    ASSERT_TRUE(RunUntil([] { return Coins() > 0; }));
+    Wait(1);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_TRUE(Playtest::CanTap("@pause"));
+}
+
 } // namespace Game
