@@ -97,6 +97,16 @@ TEST(FuzzFindings, InTheGameDatabase) {
     }
 }
 
+TEST(FuzzFindings, InTheRemoteConfiguration) {
+    for (const char* latest : {R"("")", R"("-1")"}) { // the version check ended in an exception
+        const Installation game;
+        Json configuration = Json::Parse(game.backend.Read("remote-config.json"));
+        SetValueAt(configuration, "latest_version", Json::Parse(latest));
+        game.backend.Write("remote-config.json", configuration.Dump());
+        EXPECT_THAT(game.Launch(PlayWhateverComes), EndedWell()) << "latest_version = " << latest;
+    }
+}
+
 TEST(Fuzz, StageSetup) {
     Fuzz(3, [](const Installation& game, Mutator& mutator) { Damage(game.backend, "GameData/stages.json", mutator); });
 }

@@ -48,7 +48,13 @@ Task<> VersionChecker::FetchLatestVersion() {
 
 void VersionChecker::CheckForUpdate(const std::string& latestVersion) {
     latestVersionText->SetText("Latest version: " + latestVersion);
-    if (IsVersionOutdated(Device::ApplicationVersion(), latestVersion)) {
+    bool isOutdated = false;
+    try {
+        isOutdated = IsVersionOutdated(Device::ApplicationVersion(), latestVersion);
+    } catch (const std::invalid_argument& error) { // the check ends here, and the label shows what was published
+        return Console::LogError(error.what());
+    }
+    if (isOutdated) {
         PromptForUpdate();
     } else {
         UpdateDialog->SetActive(false);

@@ -73,7 +73,8 @@ Task<> Backend::Write(std::string path, std::string json) {
 
 Task<std::optional<std::string>> Backend::SignInAnonymously() {
     co_await NextFrame();
-    Http::Get().RequireNetwork();
+    if (!Http::Get().IsReachable())
+        co_return std::nullopt; // no user, as a back end that cannot be reached answers
     co_return "anonymous-" + Device::Get().InstallationId();
 }
 

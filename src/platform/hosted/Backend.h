@@ -29,7 +29,8 @@ public:
     Task<std::optional<std::string>> Read(std::string path);
     Task<> Write(std::string path, std::string json);
 
-    // The user's id. There are no accounts to check against, so it is that of the installation.
+    // The user's id; nothing while the network is unreachable. There are no accounts to check against, so it is that
+    // of the installation.
     Task<std::optional<std::string>> SignInAnonymously();
 
 private:

@@ -34,8 +34,10 @@ TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
             EXPECT_THROW(Await(backend.Write(path, "{}")), std::invalid_argument) << path;
         }
 
+        EXPECT_TRUE(Await(backend.SignInAnonymously()));
         Http::Get().SetReachable(false);
         EXPECT_THROW(Await(backend.Read("/Data/new")), std::runtime_error);
+        EXPECT_EQ(Await(backend.SignInAnonymously()), std::nullopt);
         Http::Get().SetReachable(true);
     }
 }
