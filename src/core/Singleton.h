@@ -1,17 +1,20 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/Prelude.h"
 #include "platform/scene/Scene.h"
 
 namespace Game {
 
 // The base of the scene managers: components placed once in a scene and reached through `Manager::Instance()`. It
-// never creates one. Main thread only, like the scene itself.
+// never creates one. The scene itself is main thread only; the look-up holds a lock of its own type all the same.
 template <class T>
 class Singleton : public Component {
 public:
     // Null when no active object carries one. Searches only while none is known, so it is cheap to ask every time.
     static Ref<T> Instance() {
+        const std::scoped_lock lock(_lock);
         if (!_instance)
             Find();
         return _instance;
@@ -37,6 +40,7 @@ private:
     }
 
     static inline Ref<T> _instance;
+    static inline std::mutex _lock;
 };
 
 } // namespace Game

@@ -1,7 +1,6 @@
 #include "flow/SceneTransitionManager.h"
 
-#include "core/time/SchedulerService.h"
-#include "enemies/waves/EnemyWave.h"
+#include "enemies/waves/WaveTimetable.h"
 #include "flow/GameManager.h"
 #include "flow/GameModeHolder.h"
 #include "flow/SceneEvents.h"
@@ -58,7 +57,7 @@ void SceneTransitionManager::Transition(TransitionStates transitionState) {
 
     if (transitionState == TransitionStates::GameToMain) {
         SceneEvents::OnSceneTransitionGameToMain.Invoke();
-        Services::Get<SchedulerService<EnemyWave>>().OnGameToMainTransition();
+        Services::Get<WaveTimetable>().OnGameToMainTransition();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
 #include "core/settings/Settings.h"
+#include "core/time/TimeService.h"
+#include "enemies/waves/WaveTimetable.h"
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
 #include "flow/GameProgression.h"
@@ -159,6 +161,21 @@ TEST_F(RunTest, NoSnapshotIsStoredBeforeTheRunIsReadyOrAfterItIsLeft) {
     Play("press @leave\nfocus off\nfocus on\nuntil scene MainMenu\nexpect state soft == 0");
     EXPECT_FALSE(HasSnapshot());
     EXPECT_FALSE(BestTime());
+}
+
+TEST_F(RunTest, LeavingARunClearsItsWaveTimetable) {
+    StartRun();
+    WaveTimetable& timetable = Services::Get<WaveTimetable>();
+    float nextTime = 0;
+    const EnemyWave* const* nextRow = nullptr;
+    ASSERT_TRUE(timetable.TryGetNextEventInfo(nextTime, nextRow));
+    EXPECT_EQ(nextTime, 615);
+    timetable.Pause(); // as an event row does
+
+    Play("press @pause\npress @leave\nuntil scene MainMenu");
+    EXPECT_FALSE(timetable.TryGetNextEventInfo(nextTime, nextRow));
+    EXPECT_FALSE(timetable.IsPaused());
+    EXPECT_FALSE(Services::Get<TimeService>().PauseLevelTime);
 }
 
 TEST_F(RunTest, ThePauseMenuShowsAppliesAndStoresTheSettings) {
