@@ -91,15 +91,13 @@ void ProjectileWeapon::OnBulletInstanceDestroy(Bullet&, PooledObject* pooledObje
     Pool()->Return(pooledObject);
 }
 
+// A kind without a muzzle effect is warned of at every shot, and its missing pool once.
 IPoolController* ProjectileWeapon::VFXPool() {
-    if (_vfxPool || _isVFXPoolWarningSendBefore)
-        return _vfxPool;
-    if (const std::optional<VFXType> effect = WeaponExtension::GetWeaponVFX(Type))
+    const std::optional<VFXType> effect = WeaponExtension::GetWeaponVFX(Type);
+    if (!_vfxPool && effect)
         _vfxPool = PoolManager::Instance()->GetPool(EnumName(*effect));
-    if (!_vfxPool) {
+    if (!_vfxPool && !std::exchange(_isVFXPoolWarningSendBefore, true))
         OrrowinLogger::LogWarning("VFX pool not found for weapon " + EnumName(Type));
-        _isVFXPoolWarningSendBefore = true;
-    }
     return _vfxPool;
 }
 

@@ -196,6 +196,26 @@ TEST_F(ArsenalTest, EveryShotOfAVolleyHitsAtPointBlank) {
     EXPECT_EQ(dummy.Health(), DummyHealth - 3 * gun.Damage());
 }
 
+TEST_F(ArsenalTest, AShotWithoutEffectOrTargetSaysSo) {
+    Dummy({4, 0});
+    Row(AngelsArrow) = {.speed = 6, .amount = 3, .duration = 1, .cooldown = 9, .projectileInterval = 0.1f};
+    Take(AngelsArrow);
+    Wait(1);
+    EXPECT_EQ(console.Count("Weapon with type AngelsArrow has no corresponding VFXType"), 3);
+    EXPECT_EQ(console.Count("VFX pool not found for weapon AngelsArrow"), 1);
+
+    // The lightning waits for a target, and says so in every frame.
+    EnemyManager::Instance()->DeSpawnAllEnemies();
+    Row(DivinesWrath) = {.baseDamage = 10, .amount = 1, .pierce = 1, .cooldown = 9};
+    Take(DivinesWrath);
+    Wait(0.5f);
+    EXPECT_GE(console.Count("Divines Wrath: No targets found"), 25);
+    const EnemyBase& dummy = Dummy({0, 5});
+    Wait(0.5f);
+    EXPECT_EQ(console.Count("Divines Wrath Bullet Shot!"), 1);
+    EXPECT_LT(dummy.Health(), DummyHealth);
+}
+
 TEST_F(ArsenalTest, AnEmptyPoolSkipsTheShot) {
     const EnemyBase& dummy = Dummy({4, 0});
     Row(PeaceMakers) = {.baseDamage = 10, .speed = 8, .amount = 1, .cooldown = 0.5f};

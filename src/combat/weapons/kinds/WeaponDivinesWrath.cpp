@@ -7,9 +7,8 @@ namespace Game {
 Routine WeaponDivinesWrath::AimAndShootAllProjectiles(float interval) {
     for (int i = 0; HasShot(i); ++i) {
         auto targets = LookForTargets(EnemySearchRadius, 1);
-        if (targets.empty())
-            OrrowinLogger::Log("Divines Wrath: No targets found, looking for new targets");
         while (targets.empty()) {
+            OrrowinLogger::Log("Divines Wrath: No targets found, looking for new targets");
             co_await NextFrame();
             targets = LookForTargets(EnemySearchRadius, 1);
         }
