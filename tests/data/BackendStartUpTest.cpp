@@ -1,11 +1,14 @@
 #include <set>
 
+#include "core/settings/Settings.h"
 #include "core/time/TimeService.h"
 #include "data/DataTest.h"
 #include "data/backend/FirebaseInitializer.h"
 #include "data/backend/RemoteConfigManager.h"
+#include "data/backend/RemoteConfigService.h"
 #include "data/backend/VersionChecker.h"
 #include "data/device/DeviceManager.h"
+#include "data/device/GameTweakManager.h"
 #include "platform/hosted/Device.h"
 #include "platform/ui/Button.h"
 
@@ -17,6 +20,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 class BackendStartUpTest : public DataTest {
 protected:
@@ -88,6 +92,39 @@ TEST_F(BackendStartUpTest, AVariantIsKeptUntilTheListChangesItsVersion) {
     EXPECT_EQ(drawn.size(), 3u);
 }
 
+TEST_F(BackendStartUpTest, ReadsWaitForTheActivationThatTheServiceStartsWith) {
+    hosted.Write("remote-config.json", R"({"ads": "off", "ads_rate": 0.5, "ads_": "", "adsx_rate": "1"})");
+    auto& remote = Services::Get<RemoteConfigService>();
+    EXPECT_TRUE(remote.IsActivating());
+
+    // Nothing was active before the service's own fetch, so only a read that waits finds the value.
+    EXPECT_EQ(Await(remote.GetRaw("ads_rate")), "0.5");
+    EXPECT_FALSE(remote.IsActivating());
+    EXPECT_THAT(Await(remote.GetGroup("ads")), ElementsAre(Pair("ads_", ""), Pair("ads_rate", "0.5")));
+    EXPECT_EQ(Await(remote.GetRaw("ads_")), std::nullopt);
+    EXPECT_THAT(console.errors, ElementsAre("RemoteConfigService: key 'ads_' loaded returned empty"));
+}
+
+TEST_F(BackendStartUpTest, AVariantsOwnParametersReadAsTheirTypes) {
+    Publish(Json::Parse(R"({"version": "1", "configs": ["a"], "stageSetupGSNAME": "stages", "configDefinitions": [
+        {"name": "a", "dbNames": ["cindervale"], "gameParameters": {"Speed": "1.5", "On": "TRUE", "Count": "many"}}]})"));
+    RemoteConfigManager& manager = *RemoteConfigManager::Instance();
+    float speed = 9;
+    EXPECT_FALSE(manager.TryGetRemoteConfigParameterAsFloat("Speed", speed)) << "before a variant is chosen";
+    EXPECT_EQ(speed, 0);
+
+    Launch();
+    bool isOn = false;
+    int count = 7;
+    double exact = 0;
+    EXPECT_TRUE(manager.TryGetRemoteConfigParameterAsFloat("Speed", speed));
+    EXPECT_TRUE(manager.TryGetRemoteConfigParameterAsBool("On", isOn));
+    EXPECT_TRUE(manager.TryGetRemoteConfigParameter("Speed", exact));
+    EXPECT_FALSE(manager.TryGetRemoteConfigParameterAsInt("Count", count));
+    EXPECT_EQ(std::tie(speed, isOn, exact, count), std::tuple(1.5f, true, 1.5, 0));
+    EXPECT_EQ(manager.GetRemoteConfigParameter("Missing"), std::nullopt);
+}
+
 TEST_F(BackendStartUpTest, WithoutAVariantItGoesOnWithTheShippedNames) {
     Http::Get().SetReachable(false);
     EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages"));
@@ -126,6 +163,25 @@ TEST_F(BackendStartUpTest, OnlyAListedGraphicsProcessorGetsHighQuality) {
         EXPECT_EQ(Await(DeviceManager::Instance()->StartLoadingDeviceIDsAsync()), "Production");
         EXPECT_EQ(Device::Get().qualityLevel, level) << list;
     }
+}
+
+TEST_F(BackendStartUpTest, TheFrameRateCapIsKeptAsHighOrLowForTheNextLaunch) {
+    const auto relaunch = [this] {
+        Destroy(GameTweakManager::Instance()->Host());
+        RunFrames();
+        CreateObject("GameTweaks").Add<GameTweakManager>();
+        RunFrames();
+    };
+    GameTweakManager::Instance()->SetFPS(45);
+    EXPECT_EQ(engine.targetFrameRate, 45);
+    EXPECT_TRUE(GameSettings::HigherFPS());
+    relaunch();
+    EXPECT_EQ(engine.targetFrameRate, 60);
+
+    GameTweakManager::Instance()->SetFPS(30);
+    EXPECT_FALSE(GameSettings::HigherFPS());
+    relaunch();
+    EXPECT_EQ(engine.targetFrameRate, 30);
 }
 
 TEST(VersionChecker, ComparesNumbers) {

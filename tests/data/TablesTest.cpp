@@ -4,6 +4,7 @@
 #include "data/ShippedData.h"
 #include "data/StageSetup.h"
 #include "data/loaders/GameCharacterLoaderService.h"
+#include "data/loaders/WeaponLoader.h"
 
 namespace Game {
 namespace {
@@ -113,6 +114,23 @@ TEST_F(TablesTest, AttributesConvertStrictly) {
     number = 4;
     EXPECT_FALSE(Manager().TryGetGameAttributeSlow("count", number));
     EXPECT_EQ(number, 0);
+}
+
+TEST(WeaponLoader, BlankCellsAreFilledInRowsOfTheOneTableOnly) {
+    const std::string json = R"({"AbilitiesData": [
+        {"sheetName": "", "data": [{"level_scale": "", "level_sprite": "", "level_speed": null, "unlockLevel": "2",
+                                    "nested": {"Width": "", "rows": [{"Mass": ""}, [{"Mass": ""}], ""]}}],
+         "byItself": {"AngleTo": ""}},
+        "not a sheet"],
+      "LevelData": [{"data": [{"AngleTo": ""}]}]})";
+    EXPECT_EQ(Json::Parse(WeaponLoader::CleanJSON(json, "AbilitiesData")), Json::Parse(R"({"AbilitiesData": [
+        {"sheetName": "", "data": [{"level_scale": 1, "level_sprite": "", "level_speed": null, "unlockLevel": "2",
+                                    "nested": {"Width": 10, "rows": [{"Mass": 1}, [{"Mass": ""}], ""]}}],
+         "byItself": {"AngleTo": 180}},
+        "not a sheet"],
+      "LevelData": [{"data": [{"AngleTo": ""}]}]})"));
+    EXPECT_EQ(Json::Parse(WeaponLoader::CleanJSON(json, "CameraSettings")), Json::Parse(json));
+    EXPECT_THROW(WeaponLoader::CleanJSON("[]", "LevelData"), JsonError);
 }
 
 TEST_F(TablesTest, WeaponRowsFoldInTheirOrder) {
