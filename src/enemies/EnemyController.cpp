@@ -58,7 +58,11 @@ bool EnemyController::InitializeEnemy(const EnemyWave& wave, EnemyType newEnemyT
     enemyVisuals->Initialize(*look->visualData, look->scale);
     enemyMovement->Initialize(wave, *this, position, speed, radius, playerTransform,
                               EnemyExtensions::IsFlying(enemyType), swarmDirection);
-    enemyMovement->FollowDirection = strategy->FixedDirection().has_value();
+    // A fixed heading holds from the start, also for an enemy whose brain never gets to choose.
+    const std::optional<Vec3> heading = strategy->FixedDirection();
+    if (heading)
+        enemyMovement->SetDirection(*heading);
+    enemyMovement->FollowDirection = heading.has_value();
     myCollider2D->SetEnabled(true);
     Host().Get<Rigidbody>()->SetMass(wave.Mass > 0 ? wave.Mass : DefaultWeight(wave, look->type));
     enemyBrains->Initialize(*this, *enemyMovement, *strategy);

@@ -31,6 +31,14 @@ TEST_F(Steering, EveryStrategyGoesItsWay) {
     }
 }
 
+TEST_F(Steering, AFixedHeadingNeedsNoChoiceOfTheBrain) {
+    // Without health the brain never chooses, so only the set-up can give the enemy its heading.
+    const EnemyController& enemy =
+        Spawn({20, 0}, R"("AttackStrategy": "MoveToTheTop", "EnemySpeed": 3, "EnemyHealth": -1)");
+    RunSeconds(1.2f);
+    EXPECT_THAT(ToVec2(enemy.Pos()), IsNear(Vec2(20, 3), 0.15f));
+}
+
 TEST_F(Steering, TheWavyHeadingSwingsWithLevelTime) {
     time.Initialize(Pi / 4);
     time.FreePause(manager);
