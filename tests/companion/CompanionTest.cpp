@@ -8,6 +8,7 @@
 #include "companion/CompanionManager.h"
 #include "companion/CompanionRiskReward.h"
 #include "companion/states/AutoPath.h"
+#include "companion/states/FollowStates.h"
 #include "core/Layers.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
@@ -164,6 +165,22 @@ TEST_F(Companion, TurnsOnThePlayerOnlyOnce) {
     ASSERT_TRUE(Enters("Follow", 3));
     EXPECT_EQ(Her()._renderer->color, Colors::White);
     EXPECT_GT(Gap(), 5);
+}
+
+TEST_F(Companion, FollowingThePlayerPlainlySheWalksToASpotBesideHimAndRests) {
+    Start();
+    AnimatorController brain;
+    brain.AddState("Follow").With<CompanionState_FollowPlayer>(CompanionState_FollowPlayer::Tuning{
+        .exitRadius = 0.5f, .radiusDecisionRange = {2, 3}, .timeBetweenEnemyOffsetCalculation = 60});
+    brain.AddState("Rest");
+    brain.AddAnyStateTransition("Rest").OnTrigger(CompanionStates::Idle);
+    Her().SetController(brain);
+    PutHerAt({-12, 5});
+    ASSERT_TRUE(Enters("Rest", 6));
+    const float spot = Distance(Her().TargetPosition, PlayerPosition());
+    EXPECT_GE(spot, 0.9f * 2);
+    EXPECT_LE(spot, 0.9f * 3);
+    EXPECT_LT(Distance(Her().Position2D(), Her().TargetPosition), 0.6f);
 }
 
 TEST_F(Companion, EachStageHasHerAndTheDatabaseSaysWhich) {

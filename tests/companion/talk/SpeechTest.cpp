@@ -6,6 +6,7 @@
 #include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace Game {
@@ -70,6 +71,26 @@ TEST_F(SpeechTest, NothingButWholeAudioIsCached) {
     EXPECT_FALSE(dataFolder.Exists(FileOfAbc));
     EXPECT_FALSE(voice.audioSource->clip);
     EXPECT_EQ(console.Count("test_key"), 0);
+}
+
+TEST_F(SpeechTest, AnAnswerThatOutlivesTheVoiceIsDropped) {
+    std::atomic<bool> isAsked = false, mayAnswer = false;
+    const LoopbackServer server([&](const auto&) {
+        isAsked = true;
+        mayAnswer.wait(false);
+        return LoopbackServer::Response{.Body = SilentMp3(40)};
+    });
+    voice.ApiUrl = server.Url();
+    voice.Speak("abc");
+    EXPECT_TRUE(RunUntilOnline([&] { return isAsked.load(); }));
+    Destroy(voice.Host());
+    RunFrames();
+    mayAnswer = true;
+    mayAnswer.notify_all();
+    EXPECT_TRUE(RunUntilOnline([] { return !Http::Get().HasOpenRequests(); }));
+    RunFrames(2);
+    EXPECT_FALSE(dataFolder.Exists(FileOfAbc));
+    EXPECT_TRUE(console.errors.empty());
 }
 
 TEST_F(SpeechTest, AShippedRecordingWinsOverTheCache) {
