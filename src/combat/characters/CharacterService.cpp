@@ -4,6 +4,11 @@
 
 namespace Game {
 
+void CharacterService::Preprocess() {
+    for (ICharacter* character : Characters)
+        character->SetMaxHealthMultiplier(1);
+}
+
 void CharacterService::AddCharacter(ICharacter& character, bool isLead) {
     if (isLead)
         LeadCharacter = character.AsRef();

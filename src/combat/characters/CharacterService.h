@@ -19,6 +19,8 @@ public:
     FastArray<ICharacter*> Characters{8};
     Event<ICharacter&> OnCharacterAdded, OnCharacterRemoved;
 
+    // Puts every registered character at its plain maximum health. The registry is empty when it is made.
+    void Preprocess() override;
     void AddCharacter(ICharacter& character, bool isLead);
     void RemoveCharacter(ICharacter& character);
     // Counts from 0 and goes on over all the runs of one launch.

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "GameTest.h"
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/HapticsService.h"
@@ -171,6 +173,43 @@ TEST_F(PlayerTest, KillSharesAreReportedAsPercentages) {
     EXPECT_EQ(player->EnemiesKilledTotal().Value(), 40);
     EXPECT_THAT(console.lines, testing::Contains(testing::ContainsRegex("[^l]EnemyKilledByPlayer.*80")));
     EXPECT_THAT(console.lines, testing::Contains(testing::ContainsRegex("[^l]EnemyKilledByAICO.*20")));
+}
+
+TEST_F(PlayerTest, EachTenthOfHealthIsReportedOnceInARunAndOneInAFrame) {
+    Start();
+    const auto reported = [this] {
+        std::vector<int> tenths;
+        const std::regex report(R"(:PlayerHP(\d+):Time)");
+        for (const std::string& line : console.lines)
+            if (std::smatch match; std::regex_search(line, match, report))
+                tenths.push_back(std::stoi(match[1]));
+        return tenths;
+    };
+    constexpr float frame = 1.0f / 60;
+
+    // 90 % of 15 is 13 in whole points.
+    Stats().MaxHealth.Set(15);
+    Stats().CurrentHealth.Set(14);
+    Wait(0.1f);
+    EXPECT_TRUE(reported().empty());
+    Stats().CurrentHealth.Set(13);
+    Wait(frame);
+    EXPECT_EQ(reported(), std::vector{90});
+
+    Stats().MaxHealth.Set(100);
+    Stats().CurrentHealth.Set(45);
+    Wait(2 * frame);
+    EXPECT_EQ(reported(), (std::vector{90, 80, 70}));
+    Wait(0.5f);
+    EXPECT_EQ(reported(), (std::vector{90, 80, 70, 60, 50}));
+
+    player->TakeDamage(45);
+    Wait(0.5f);
+    EXPECT_EQ(reported(), (std::vector{90, 80, 70, 60, 50, 40, 30, 20, 10, 0}));
+    Services::Get<CharacterService>().Revive();
+    player->TakeDamage(95);
+    Wait(0.5f);
+    EXPECT_EQ(reported().size(), 10u);
 }
 
 } // namespace

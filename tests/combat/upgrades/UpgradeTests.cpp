@@ -1,11 +1,16 @@
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerService.h"
 #include "combat/pickups/PickupTest.h"
+#include "combat/upgrades/UIUpgradeContainer.h"
 #include "combat/upgrades/UpgradeService.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponManager.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "flow/meta/TutorialService.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "playtest/Eyes.h"
 
 namespace Game {
@@ -125,6 +130,46 @@ TEST_F(UpgradeTest, TheTappedCardEvolvesAWeapon) {
     Play("tap @card-1\ntap @card-0\ntap @confirm");
     EXPECT_EQ(LevelOf(evolution.type), 1);
     EXPECT_EQ(Arms().FindWeapon(evolution.requiresMax[0])->Status, WeaponStatus::Evolution);
+}
+
+TEST_F(UpgradeTest, ACardLightsTheStarsUpToTheLevelThatItGives) {
+    SetAttribute("SkipUpgradeTutorial", "true");
+    StartOnBareGround();
+    Upgrades().DoUpgrade(WeaponType::PeaceMakers, Arms());
+    LevelUp();
+    const WeaponData& guns = *Arms().FindWeapon(WeaponType::PeaceMakers)->Data;
+    const WeaponData& burger = *Arms().FindWeapon(WeaponType::FloorBurger)->Data;
+    ASSERT_EQ(guns.levels.size(), 5u);
+    UIUpgradeContainer& card = *FindAll<UIUpgradeContainer>().front();
+    // A blank for each hidden slot, + for the blinking star, * for each lit one and . for the unlit.
+    const auto stars = [&card] {
+        std::string marks;
+        for (std::size_t i = 0; i < card._levelStars.size(); ++i)
+            marks += !card._levelStars[i]->Host().Parent()->IsActive() ? ' '
+                     : card._levelStarsBlinking[i]->Host().IsActive()  ? '+'
+                     : card._levelStars[i]->Host().IsActive()          ? '*'
+                                                                       : '.';
+        return marks;
+    };
+
+    const struct {
+        const WeaponData& data;
+        WeaponType kind;
+        int level;
+        std::string stars, description;
+        bool isSelectable;
+    } cases[]{
+        {guns, WeaponType::PeaceMakers, 3, "**+.. ", guns.levels[2].description, true},
+        {guns, WeaponType::PeaceMakers, 6, "***** ", "", false},
+        {burger, WeaponType::FloorBurger, 1, "      ", burger.levels[0].description, true},
+    };
+    for (const auto& [data, kind, level, expected, description, isSelectable] : cases) {
+        card.ShowWeaponData(data, level, kind, {}, Arms());
+        EXPECT_EQ(stars(), expected) << EnumName(kind) << " " << level;
+        EXPECT_EQ(card._description->Text(), description);
+        EXPECT_EQ(card.IsSelectionable(), isSelectable);
+        EXPECT_EQ(card._noMoreLevelImage->Host().IsActive(), !isSelectable);
+    }
 }
 
 TEST_F(UpgradeTest, AChestEvolvesAWeapon) {
