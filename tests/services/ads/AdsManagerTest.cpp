@@ -87,6 +87,18 @@ TEST_F(AdsManagerTest, FailedLoadsBackOffUpToACapAndStartOverAfterASuccess) {
     EXPECT_EQ(console.Count("Retrying in 2s..."), 2);
 }
 
+TEST_F(AdsManagerTest, ALoadAskedForDuringAnotherStartsNothing) {
+    StartAnalytics();
+    ads.ShowRewardedAd();
+    card->closeButton->Click();
+    ads.LoadRewardedAd();
+    EXPECT_EQ(console.Count("Rewarded Ad is already loading"), 1);
+    EXPECT_EQ(console.Count("Loading Rewarded Ad"), 2);
+    RunFrames(2);
+    EXPECT_TRUE(ads.IsRewardedReady());
+    EXPECT_EQ(console.Count("Rewarded ad loaded"), 2);
+}
+
 TEST_F(AdsManagerTest, ARewardButtonPaysForItsOwnAdOnly) {
     SceneObject& object = CreateObject("button");
     auto& button = object.Add<Button>();
