@@ -87,6 +87,7 @@ TEST(FuzzFindings, InTheGameDatabase) {
     } Findings[] = {
         {"GameParameters.0.data.key=UsePredefinedBanters.value", R"("0.5")"},         // the loading screen never ended
         {"GameParameters.0.data.key=PreLevelUpVFXDuration.value", R"("2147483647")"}, // the first level-up never ended
+        {"CollectiblesLevelDataArray.0.Data.0.Amount", "100000"},                     // the run took minutes to start
     };
     for (const auto& [path, value] : Findings) {
         const Installation game;

@@ -29,8 +29,9 @@ const Weapon* WeaponOn(const UIUpgradeContainer& card, const WeaponsHandler& han
 // The level of the weapon that this item would let evolve; 0 for none.
 int PartnerLevel(WeaponType item, const WeaponsHandler& handler) {
     for (const ItemWeapon& evolution : WeaponManager::Instance()->evolutionRequirements)
-        if (std::ranges::count(evolution.requiresAny, item) > 0)
-            return handler.FindWeapon(evolution.requiresMax.front())->CurrentLevel;
+        if (std::ranges::count(evolution.requiresAny, item) > 0 && !evolution.requiresMax.empty())
+            if (const Weapon* partner = handler.FindWeapon(evolution.requiresMax.front()))
+                return partner->CurrentLevel;
     return 0;
 }
 

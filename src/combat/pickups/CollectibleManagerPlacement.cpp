@@ -13,6 +13,8 @@ namespace {
 constexpr int GridReach = 2;
 constexpr float LeastSpacing = 2, MostSpacing = 4;
 constexpr float PlayerClearance = 4, GemClearance = 2;
+// Far more than a map shows; a larger group is a fault of the data, and would hold up the start of the run.
+constexpr int MostInAGroup = 1000;
 
 bool IsOnMap(Vec2 position) {
     const MapManager* map = MapManager::Instance();
@@ -64,7 +66,10 @@ void CollectibleManager::GenerateGemsAroundPlayer() {
 Task<> CollectibleManager::GenerateRandomCollectiblesToMap(CollectiblesInLevelData level) {
     Vec2 cursor = PlayerManager::Instance()->Host().Position2D();
     for (const CollectibleSpawnData& group : level.SpawnData) {
-        PlacementSpiral spiral(cursor, group.SpaceBetween, group.Amount, IsOnMap);
+        if (group.Amount > MostInAGroup)
+            OrrowinLogger::LogError(fmt::format("Collectible group {} asks for {} collectibles; it gets {}", group.Id,
+                                                group.Amount, MostInAGroup));
+        PlacementSpiral spiral(cursor, group.SpaceBetween, std::min(group.Amount, MostInAGroup), IsOnMap);
         while (!spiral.IsComplete() && !spiral.IsHopeless()) {
             spiral.AddSpiralPositions();
             co_await NextFrame();
