@@ -36,7 +36,15 @@ void PlayWhateverComes(Session& session) {
     session.Until(hasArrived, 20, "a scene");
     if (HasRefused())
         return;
-    Play(session, SceneTakesInput("MainMenu") ? "monkey 10" : "bot 8");
+    try {
+        Play(session, SceneTakesInput("MainMenu") ? "monkey 10" : "bot 8");
+    } catch (const Failure& failure) {
+        // Rows out of their order may stop the clock until a kill that the bot cannot make; the player can still
+        // leave the run.
+        if (!Contains(failure.what(), "the run clock has stopped for good"))
+            throw;
+        Play(session, "press @pause\npress @leave\nuntil scene MainMenu");
+    }
     FailOnException(session);
 }
 
