@@ -3,11 +3,14 @@
 #include "combat/characters/GameCharacterData.h"
 #include "companion/CompanionManager.h"
 #include "core/save/GameRunService.h"
+#include "core/save/SaveService.h"
 #include "flow/GameManager.h"
 #include "flow/GameModeSelection.h"
 #include "flow/SceneHolder.h"
 #include "flow/SceneTransitionManager.h"
+#include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/TutorialService.h"
+#include "flow/meta/Unlocks.h"
 #include "flow/ui/UIAICOSelection.h"
 #include "platform/hosted/Device.h"
 #include "platform/hosted/NotificationCenter.h"
@@ -109,6 +112,31 @@ TEST_F(StartupTest, TheDeveloperCanvasLeadsEvenANewPlayerToTheMenu) {
             until scene MainMenu 5
             expect gone "Developer")");
     EXPECT_EQ(Device::Get().qualityLevel, 2);
+}
+
+// The testers' shortcut opens all that victories would, and a moment later reaches every stage's goals.
+TEST_F(StartupTest, UnlockAllOpensEveryStageAndThenReachesItsGoals) {
+    Play("until scene InitScene");
+    GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
+    selection.SetEnabled(false);
+    selection.StopAllRoutines();
+    Wait(1);
+    selection.ShowDeveloperCanvas();
+    Play("tap @unlock-all");
+
+    const PlayerSaveContainer& save = Services::Get<SaveService>().Record();
+    const auto& goals = Services::Get<MicroAchievementsService>();
+    EXPECT_TRUE(save.UnlockedFeatures.Contains(Unlocks::Spire));
+    EXPECT_TRUE(save.UnlockedCharacters.Contains(Unlocks::Clara));
+    EXPECT_TRUE(save.UnlockedStagesNotifications.Contains(LevelIds::Level2));
+    EXPECT_FALSE(goals.GetLongestSurvivalTime("level_003"));
+    EXPECT_FALSE(save.UnlockedStages.Contains("level_003"));
+
+    Wait(1.1f);
+    for (const char* stage : {"level_001", "level_002", "level_003"}) {
+        EXPECT_TRUE(save.UnlockedStages.Contains(stage)) << stage;
+        EXPECT_EQ(goals.GetLongestSurvivalTime(stage), 900.0f) << stage;
+    }
 }
 
 TEST_F(StartupTest, RemindersEndAtOneThatCannotBeReadAndTheRunStillStarts) {
