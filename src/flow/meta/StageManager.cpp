@@ -1,6 +1,7 @@
 #include "flow/meta/StageManager.h"
 
 #include "core/OrrowinLogger.h"
+#include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "data/backend/RealTimeDatabaseService.h"
 #include "enemies/EnemyExtensions.h"
@@ -39,6 +40,9 @@ Task<> StageManager::Initialize(std::string stageSetupName) {
                         stageSetupName, error.what()));
         Apply(FromJsonText<CVStageSetup>(ShippedData::Read(ShippedData::StageSetupName)));
     }
+    // A run would get the built-in stages for a setup without rows; the menu needs them before that.
+    if (GameDataManager* data = GameDataManager::Instance())
+        data->LoadStageSetup();
 }
 
 void StageManager::Apply(const CVStageSetup& document) {
