@@ -4,19 +4,15 @@
 #include "platform/audio/AudioService.h"
 
 namespace Game {
-namespace {
 
-float Decibels(float volume) {
-    return 20 * std::log10(std::max(volume, 0.0f));
+void SetBusVolume(std::string_view bus, float gain) {
+    Engine::Get<AudioService>().MasterMixer().SetFloat(bus, 20 * std::log10(std::max(gain, 0.0f)));
 }
 
-} // namespace
-
 void AudioSettingsLoader::OnEnable() {
-    AudioMixer& mixer = Engine::Get<AudioService>().MasterMixer();
-    mixer.SetFloat(AudioMixer::SfxVolume, Decibels(SoundSettings::SoundFXVolume()));
-    mixer.SetFloat(AudioMixer::MusicVolume, Decibels(SoundSettings::MusicVolume()));
-    mixer.SetFloat(AudioMixer::VoiceVolume, Decibels(SoundSettings::VoiceVolume()));
+    SetBusVolume(AudioMixer::SfxVolume, SoundSettings::SoundFXVolume());
+    SetBusVolume(AudioMixer::MusicVolume, SoundSettings::MusicVolume());
+    SetBusVolume(AudioMixer::VoiceVolume, SoundSettings::VoiceVolume());
 }
 
 } // namespace Game

@@ -1,9 +1,10 @@
 #include "flow/menu/UIMainMenuSettings.h"
 
+#include "core/settings/AudioSettingsLoader.h"
 #include "core/settings/Settings.h"
 #include "data/device/GameTweakManager.h"
 #include "flow/menu/MenuStates.h"
-#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIStateService.h"
@@ -20,8 +21,7 @@ void UIMainMenuSettings::Awake() {
 }
 
 void UIMainMenuSettings::Connect(Slider& slider, std::string_view bus) {
-    slider.OnValueChanged.Subscribe(
-        this, [bus](float gain) { Engine::Get<AudioService>().MasterMixer().SetFloat(bus, 20 * std::log10(gain)); });
+    slider.OnValueChanged.Subscribe(this, [bus](float gain) { SetBusVolume(bus, gain); });
 }
 
 void UIMainMenuSettings::OnEnable() {

@@ -1,26 +1,20 @@
 #include "flow/ui/UIGameplayPauseMenu.h"
 
 #include "combat/effects/EffectManager.h"
+#include "core/settings/AudioSettingsLoader.h"
 #include "core/settings/Settings.h"
 #include "core/time/TimeService.h"
 #include "data/device/GameTweakManager.h"
 #include "flow/GameEvents.h"
 #include "flow/GameManager.h"
 #include "flow/GameProgression.h"
-#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
-namespace {
-
-void SetVolume(std::string_view bus, float gain) {
-    Engine::Get<AudioService>().MasterMixer().SetFloat(bus, 20 * std::log10(gain));
-}
-
-} // namespace
 
 void UIGameplayPauseMenu::Awake() {
     _continueButton->OnClick.Subscribe(this, &UIGameplayPauseMenu::OnClick_Continue);
@@ -65,15 +59,15 @@ void UIGameplayPauseMenu::OnClick_Restart() {
 }
 
 void UIGameplayPauseMenu::OnValueChange_SoundVolume(float gain) {
-    SetVolume(AudioMixer::SfxVolume, gain);
+    SetBusVolume(AudioMixer::SfxVolume, gain);
 }
 
 void UIGameplayPauseMenu::OnValueChange_MusicVolume(float gain) {
-    SetVolume(AudioMixer::MusicVolume, gain);
+    SetBusVolume(AudioMixer::MusicVolume, gain);
 }
 
 void UIGameplayPauseMenu::OnValueChange_VoiceVolume(float gain) {
-    SetVolume(AudioMixer::VoiceVolume, gain);
+    SetBusVolume(AudioMixer::VoiceVolume, gain);
 }
 
 void UIGameplayPauseMenu::OnValueChange_BloodLevel(float level) {
