@@ -76,6 +76,7 @@ void AddChatHeader(Parent panel, UIAICOChat& chat) {
     Label(caption, isScripted ? "Answers from scripted lines" : "Answers from a language model",
           {.size = 30, .color = Theme::Bone, .outlined = false, .wrap = false});
     chat._btnClose = IconButton(header, "chat-close", "ui/IconClose");
+    chat._btnClose->sound = "sfx/Back"; // as every other close button
 }
 
 SceneObject* ThinkingDots(Parent footer) {

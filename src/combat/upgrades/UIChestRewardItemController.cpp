@@ -4,6 +4,7 @@
 #include "combat/weapons/WeaponExtension.h"
 #include "combat/weapons/WeaponManager.h"
 #include "platform/audio/AudioService.h"
+#include "platform/base/Text.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -21,7 +22,7 @@ void UIChestRewardItemController::SetItem(const WeaponData& data, int itemLevel)
     const std::optional<WeaponType> kind = WeaponExtension::GetWeaponType(data.id);
     itemImage->sprite = WeaponManager::Instance()->Config().GetSprite(row.sprite);
     frameImage->sprite = kind && WeaponExtension::IsEvo(*kind) ? evoFrame : plainFrame;
-    itemNameText->SetText(data.name);
+    itemNameText->SetText(ToUpper(data.name)); // as on the cards of a level-up
     itemDescriptionText->SetText(row.description);
     for (int i = 0; i < std::ssize(_levelStarsActive); ++i) {
         SceneObject& star = _levelStarsActive[i]->Host();

@@ -8,15 +8,24 @@
 namespace Platform {
 
 bool Control::IsInteractable() const {
+    return interactable && AreGroupsInteractable();
+}
+
+bool Control::AreGroupsInteractable() const {
     for (const SceneObject* object = &Host(); object; object = object->Parent())
         if (const CanvasGroup* group = object->Get<CanvasGroup>(); group && group->IsEnabled() && !group->interactable)
             return false;
-    return interactable;
+    return true;
 }
 
 void Control::PlaySound() const {
     if (!sound.empty())
         Engine::Get<AudioService>().Play(sound);
+}
+
+void Control::PlayRefusal() const {
+    if (!refusal.empty())
+        Engine::Get<AudioService>().Play(refusal);
 }
 
 } // namespace Platform

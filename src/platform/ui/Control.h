@@ -11,10 +11,13 @@ class Control : public UiElement {
 public:
     // When false it still keeps taps from what lies behind.
     bool interactable = true;
-    std::string sound; // played when it is operated; empty for none
+    std::string sound;   // played when it is operated; empty for none
+    std::string refusal; // played when a finger goes down on it while its own flag alone holds it back; empty for none
 
     // Itself and in every group around it.
     bool IsInteractable() const;
+    // In every group around it, whatever its own flag says.
+    bool AreGroupsInteractable() const;
     bool IsPressed() const { return _pressed; }
 
     void Describe(UiNode& node) override { node.own.control = this; }
@@ -30,6 +33,7 @@ protected:
     virtual bool KeepsDrag() const { return false; }
 
     void PlaySound() const;
+    void PlayRefusal() const;
 
 private:
     friend class PointerRouter;

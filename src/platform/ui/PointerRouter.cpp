@@ -10,11 +10,20 @@ namespace {
 
 constexpr float DragThreshold = 24;
 
-bool IsUsable(const Control& control) {
+bool IsShown(const Control& control) {
     for (const SceneObject* object = &control.Host(); object; object = object->Parent())
         if (const Canvas* canvas = object->Get<Canvas>(); canvas && !canvas->IsEnabled())
             return false;
-    return control.IsActiveAndEnabled() && control.IsInteractable();
+    return control.IsActiveAndEnabled();
+}
+
+bool IsUsable(const Control& control) {
+    return IsShown(control) && control.IsInteractable();
+}
+
+// A control that is switched off by itself, not by a panel in passing, tells the finger so.
+bool IsRefusing(const Control& control) {
+    return !control.interactable && IsShown(control) && control.AreGroupsInteractable();
 }
 
 } // namespace
@@ -50,6 +59,8 @@ void PointerRouter::Hold(Grip& grip, Control& control, const Touch& touch) {
     if (grip.held) {
         control._pressed = true;
         Guarded(typeid(control), [&] { control.OnPress(touch); });
+    } else if (IsRefusing(control)) {
+        control.PlayRefusal();
     }
 }
 

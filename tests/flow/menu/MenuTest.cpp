@@ -85,6 +85,31 @@ TEST_F(MenuTest, AGoalIsReachedAtItsExactTimeAndPaysOnce) {
     EXPECT_FALSE(goals.CheckAchievementLock(goal));
 }
 
+TEST_F(MenuTest, AStageWithoutAFinishedRunShowsNoBestTimeYet) {
+    OpenMenu();
+    Play(R"(expect text "BEST TIME"
+            expect text "--:--")");
+    Services::Get<MicroAchievementsService>().UpdateLongestSurvivalTime(LevelIds::Level1, 75);
+    Play(R"(tap @next
+            tap @previous
+            expect text "01:15"
+            expect gone "--:--")");
+}
+
+TEST_F(MenuTest, TheNoteOnTheLockedSpireLeavesWithTheNextTabAndOtherwiseByItself) {
+    OpenMenu();
+    Play(R"(tap @tab-spire-locked
+            expect text "Opens once you have won or lost a run"
+            tap @tab-shop
+            wait 0.1
+            expect gone "Opens once"
+            expect text "General Store"
+            tap @tab-spire-locked
+            wait 1
+            expect text "Opens once"
+            until gone "Opens once" 2)");
+}
+
 TEST_F(MenuTest, AStoredStageBeyondTheSetupIsClampedAndALockedOneCannotBePlayed) {
     StartRun();
     Preferences::Get().SetInt(UIMainMenu::LastSelectedKey, 17);

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(HttpTest, CarriesMethodHeadersAndBytesBothWays) {
-    const std::string bytes = std::string("a\0b", 3) + std::string(5000, 'c');
+    const std::string bytes = std::string("a\0b", 3).append(5000, 'c');
     const HttpResponse response =
         Send({.Url = "/echo", .Method = "POST", .SecretHeaders = {{"X-Key", "secret"}}, .Body = bytes});
 

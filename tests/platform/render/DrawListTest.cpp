@@ -93,7 +93,8 @@ TEST_F(DrawListTest, TextIsOutlinedAndComesBackAfterTheGlyphPageOverflows) {
     ASSERT_LT(flood.Quads().size(), 56u * 4);
     ShootInterface(draw);
     EXPECT_TRUE(picture.pixels == before.pixels);
-    Font::Get().Draw(flood = {}, "MW@%", {}, {.size = 255});
+    flood.Reset({1080, 1920}, 1);
+    Font::Get().Draw(flood, "MW@%", {}, {.size = 255});
     EXPECT_EQ(flood.Quads().size(), 4u);
 }
 

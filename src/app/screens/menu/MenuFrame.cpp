@@ -38,8 +38,9 @@ Button* TabButton(Parent row, std::string name, Sprite icon, std::string caption
     return MakeButton(plate, std::move(name));
 }
 
-// For a moment after each tap, says how the tab is opened.
-void ExplainLock(Parent bars, Button& tab) {
+// For a moment after each tap, says how the tab is opened. A tap on another tab puts it away, so that it never covers
+// the page that opens.
+void ExplainLock(Parent bars, Button& tab, UIMainMenuBar& bar) {
     constexpr float ReadingSeconds = 2.5f;
     SceneObject& note =
         *Row(bars, Theme::Dark,
@@ -52,6 +53,9 @@ void ExplainLock(Parent bars, Button& tab) {
         Tweens::Kill(note);
         Tweens::DelayedCall(&note, ReadingSeconds, [&note] { note.SetActive(false); });
     });
+    for (Button* other : bar.buttons)
+        if (other)
+            other->OnClick.Subscribe(&note, [&note] { note.SetActive(false); });
 }
 
 void TabBar(Parent bars) {
@@ -68,7 +72,7 @@ void TabBar(Parent bars) {
     Button* locked = TabButton(row, "tab-spire-locked", "ui/IconLock", "SPIRE");
     locked->sound = "sfx/Refusal";
     locked->Host().FindChild("Immovable")->SetActive(false);
-    ExplainLock(bars, *locked);
+    ExplainLock(bars, *locked, bar);
     bar.SpireButtonLocked = locked->Host();
 }
 
