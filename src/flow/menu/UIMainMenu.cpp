@@ -122,10 +122,8 @@ void UIMainMenu::LoadData() {
     const bool isUnlocked = IsUnlocked(_levelIndex);
     _bestTimeArea->SetActive(isUnlocked);
     _lockedTextArea->SetActive(!isUnlocked);
-    // A stage that has never been played has no best time, rather than one of nothing.
-    const std::optional<float> longest = Services::Get<MicroAchievementsService>().GetLongestSurvivalTime(id);
-    const int best = ToInt(longest.value_or(0));
-    _surviveTimeText->SetText(longest ? fmt::format("{:02}:{:02}", best / 60, best % 60) : "--:--");
+    const int best = ToInt(Services::Get<MicroAchievementsService>().GetLongestSurvivalTime(id).value_or(0));
+    _surviveTimeText->SetText(fmt::format("{:02}:{:02}", best / 60, best % 60));
 
     const LevelInfData* data = SelectedData();
     if (data) {
