@@ -10,6 +10,8 @@
 #include "enemies/waves/EnemyWave.h"
 #include "platform/physics/Collider.h"
 
+#include <limits>
+
 namespace Game {
 namespace {
 
@@ -49,7 +51,7 @@ void EnemyBase::ChangeHealth(int increment) {
 void EnemyBase::GiveDamage(int takenDamage, DamageType damageType, Vec3 direction) {
     if (IsDead)
         return;
-    ChangeHealth(-takenDamage);
+    ChangeHealth(-std::max(takenDamage, -std::numeric_limits<int>::max())); // the least int has no negation
     if (spriteFlash)
         spriteFlash->Flash();
     EnemyManager::Instance()->CountDamage(takenDamage, damageType);

@@ -96,6 +96,8 @@ TEST(FuzzFindings, InTheGameDatabase) {
         {"GameParameters.0.data.key=UsePredefinedBanters.value", R"("0.5")"},         // the loading screen never ended
         {"GameParameters.0.data.key=PreLevelUpVFXDuration.value", R"("2147483647")"}, // the first level-up never ended
         {"CollectiblesLevelDataArray.0.Data.0.Amount", "100000"},                     // the run took minutes to start
+        {"CameraSettings.0.data.0.CameraOffsetY", "2147483647"},    // an overflow in the order of drawing
+        {"AbilitiesData.0.data.0.level_baseDamage", "-2147483648"}, // an overflow in an enemy's health
     };
     for (const auto& [path, value] : Findings) {
         const Installation game;

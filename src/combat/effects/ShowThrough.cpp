@@ -17,7 +17,7 @@ ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity)
 void ShowThrough::Advance() {
     if (const Camera* camera = Camera::Main()) {
         const float feet = Host().Position().y + _figure->sortOffset - camera->Host().Position().y;
-        order = OrderAtScreenCenter - ToInt(feet * OrdersPerUnit);
+        order = ToInt(OrderAtScreenCenter - static_cast<double>(feet) * OrdersPerUnit);
     }
 }
 
