@@ -14,6 +14,11 @@ void SpireManager::Awake() {
         const std::optional<float> level = SaveEntries::Find(stored, EnumName(type));
         if (!level)
             continue;
+        if (!(*level >= 0)) { // a damaged save; the screen has no rung below the first
+            OrrowinLogger::LogError(
+                fmt::format("The spire's stored {} level {} is below 0; none is owned", EnumName(type), *level));
+            continue;
+        }
         track->currentLevel = ToInt(*level);
         // Levels beyond the data add nothing, and one line in the log is enough to say so.
         const int last = std::min(track->currentLevel, static_cast<int>(track->values.size()));

@@ -42,10 +42,12 @@ TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
     Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
     Save().SpireUpgrades.Add({"Health", 2.9f});
     Save().SpireUpgrades.Add({"Heal", 999});
+    Save().SpireUpgrades.Add({"Attack", -2147483648.0f}); // a damaged save
     LeaveForMenu();
     SpireManager& spire = *SpireManager::Instance();
     const SpireDataInstance& health = spire.spireData.health;
     EXPECT_EQ(health.currentLevel, 2);
+    EXPECT_EQ(spire.spireData.attack.currentLevel, 0);
     EXPECT_EQ(health.accumValue, health.values[1] + health.values[2]);
 
     Give(CurrencyIds::SoftCurrency, health.prices[3] - 0.5f);
