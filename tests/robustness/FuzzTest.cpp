@@ -135,6 +135,17 @@ TEST(Fuzz, Snapshot) {
     });
 }
 
+TEST(FuzzFindings, InTheSnapshot) {
+    const Installation veteran;
+    veteran.PlayIn();
+    const Installation game;
+    game.CopyDataOf(veteran);
+    Json snapshot = Json::Parse(game.data.Read(GameRunService::CacheFile));
+    SetValueAt(snapshot, "Characters.0.Position.y", Json(3e38)); // the endless ground counted past the int's limits
+    game.data.Write(GameRunService::CacheFile, snapshot.Dump());
+    EXPECT_THAT(game.Launch(PlayWhateverComes), EndedWell());
+}
+
 TEST(Fuzz, Save) {
     const Installation veteran;
     veteran.PlayIn();

@@ -8,6 +8,9 @@
 namespace Game {
 namespace {
 
+// Far beyond any walk, and far enough from the int's limits that the cells around it can be counted.
+constexpr float FarthestCell = 1e6f;
+
 std::string Timestamp() {
     using namespace std::chrono;
     const auto now = Clock::WallTime();
@@ -37,7 +40,8 @@ InfiniteLevel::Cell InfiniteLevel::Axes() const {
 }
 
 InfiniteLevel::Cell InfiniteLevel::PlayerCell() const {
-    const Vec2 cell = glm::floor(ToVec2(player->Position() - origin) / gridCellSize);
+    const Vec2 cell =
+        glm::clamp(glm::floor(ToVec2(player->Position() - origin) / gridCellSize), -FarthestCell, FarthestCell);
     return {ToInt(cell.x) * Axes().first, ToInt(cell.y) * Axes().second};
 }
 
