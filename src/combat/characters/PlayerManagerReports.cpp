@@ -21,7 +21,7 @@ void PlayerManager::CountEnemyDeath(EnemyBase&, DamageType type, Vec3) {
         ++_enemiesKilledByAICO;
         return;
     }
-    _enemiesKilledTotal.Set(_enemiesKilledTotal.Value() + 1);
+    _enemiesKilledTotal.Set(ToInt(_enemiesKilledTotal.Value() + 1.0)); // a restored count may already be the most
     if (type == DamageType::WeaponPlayer)
         ++_weaponKillsTotal;
     else if (type == DamageType::MagicPowerupPlayer)
