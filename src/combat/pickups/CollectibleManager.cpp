@@ -19,6 +19,8 @@ namespace {
 
 constexpr float Scatter = 0.5f;         // units, on each axis
 constexpr float CrateCoinDelay = 0.75f; // seconds
+// Each coin of a crate is an object of its own; more than this is a fault of the data, and would stall the frame.
+constexpr int MostCoinsInACrate = 200;
 
 } // namespace
 
@@ -143,7 +145,9 @@ void CollectibleManager::OnCrateOpened(Vec3 position, CollectibleType type, int 
         SpawnCollectible(type, position, {.powerUpType = powerUpType, .value = value});
         return;
     }
-    for (int i = 0; i < value; ++i)
+    if (value > MostCoinsInACrate)
+        OrrowinLogger::LogError(fmt::format("A crate holds {} coins; it gives {}", value, MostCoinsInACrate));
+    for (int i = 0; i < std::min(value, MostCoinsInACrate); ++i)
         SpawnCollectible(type, position, {.activateDelay = CrateCoinDelay});
 }
 

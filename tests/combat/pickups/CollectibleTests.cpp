@@ -51,6 +51,13 @@ TEST_F(PickupTest, ACrateOpensOnceAndComesBackWhole) {
     EXPECT_EQ(Pickups().Counters.HealthPickedUp, 1);
 }
 
+TEST_F(PickupTest, ACrateOfAbsurdlyManyCoinsGivesAHandful) {
+    StartOnBareGround();
+    Pickups().SpawnCrate(Beside(0), CollectibleType::Coin, 2147483647);
+    Wait(0.5f);
+    EXPECT_EQ(Pickups().ActiveCollectibles().size(), 200u);
+}
+
 TEST_F(PickupTest, DropsOnFullGroundFeedOneRedGem) {
     StartOnBareGround();
     CollectibleManager::CollectiblesConfig().MaximumGemCount = 5;
