@@ -41,6 +41,16 @@ protected:
     }
 
     static bool IsRunStored() { return Services::Get<GameRunService>().IsGameRunCacheAvailable(); }
+
+    // The start screen's own choice held back, as a tester's device would have it.
+    void OpenDeveloperCanvas() {
+        Play("until scene InitScene");
+        GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
+        selection.SetEnabled(false);
+        selection.StopAllRoutines();
+        Wait(1);
+        selection.ShowDeveloperCanvas();
+    }
 };
 
 TEST_F(StartupTest, AReturningPlayerReachesTheMenuWithEveryServiceStarted) {
@@ -99,12 +109,7 @@ TEST_F(StartupTest, ARunOnAStageThatIsGoneIsDropped) {
 }
 
 TEST_F(StartupTest, TheDeveloperCanvasLeadsEvenANewPlayerToTheMenu) {
-    Play("until scene InitScene");
-    GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
-    selection.SetEnabled(false);
-    selection.StopAllRoutines();
-    Wait(1);
-    selection.ShowDeveloperCanvas();
+    OpenDeveloperCanvas();
     Play(R"(press "SAVE RUN SERVICE ENABLED"
             expect text "SAVE RUN SERVICE DISABLED"
             tap @quality-high
@@ -116,12 +121,7 @@ TEST_F(StartupTest, TheDeveloperCanvasLeadsEvenANewPlayerToTheMenu) {
 
 // The testers' shortcut opens all that victories would, and a moment later reaches every stage's goals.
 TEST_F(StartupTest, UnlockAllOpensEveryStageAndThenReachesItsGoals) {
-    Play("until scene InitScene");
-    GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
-    selection.SetEnabled(false);
-    selection.StopAllRoutines();
-    Wait(1);
-    selection.ShowDeveloperCanvas();
+    OpenDeveloperCanvas();
     Play("tap @unlock-all");
 
     const PlayerSaveContainer& save = Services::Get<SaveService>().Record();
