@@ -67,8 +67,10 @@ void GameDataManager::LoadMap() {
     if (!ConfigMap::levelConfig)
         throw std::runtime_error("the level configuration is not loaded");
     const int stage = GameModeHolder::LevelChoice;
-    const Template& map = Tables::At(ConfigMap::levelConfig->Maps, StageManager::Instance()->GetMapIndex(stage),
-                                     fmt::format("StageSetup[0].data[{}].MapRef: Maps", stage));
+    const int mapIndex =
+        std::exchange(GameModeHolder::MapChoice, std::nullopt).value_or(StageManager::Instance()->GetMapIndex(stage));
+    const Template& map =
+        Tables::At(ConfigMap::levelConfig->Maps, mapIndex, fmt::format("StageSetup[0].data[{}].MapRef: Maps", stage));
     if (const auto* manager = Instantiate(map).Get<MapManager>())
         EnemyManager::Instance()->TriggersParent = manager->TriggersParent;
 }

@@ -1,26 +1,32 @@
 #include "app/screens/CharacterSelectionScreen.h"
 
+#include "app/ui/PopIn.h"
 #include "app/ui/Widgets.h"
 #include "flow/ui/UICharacterSelection.h"
 
 namespace Game {
 
-UICharacterSelection& BuildCharacterSelectionScreen(SceneObject& parent) {
+UICharacterSelection& BuildCharacterSelectionScreen(SceneObject& parent, UIState state) {
     auto root = Popup(parent, "CharacterSelection");
+    root->Get<PopIn>()->sound = "sfx/Panel";
     auto& picker = root->Add<UICharacterSelection>();
     picker._characterAssets = {"heroes/WadeCorrigan", "heroes/NellRawlins"};
 
     auto panel = Column(root, Theme::Parchment, {.anchor = Center, .width = 880});
     Title(panel, "Who rides?");
+    CloseButton(panel, "character-close")->OnClick.Subscribe(picker, [state] {
+        Services::Get<UIStateService>().SetState(state, false);
+    });
     auto row = Row(panel);
-    IconButton(row, "previous", "ui/IconBack")->OnClick.Subscribe(picker, [&picker] {
-        picker.OnClick_CharacterSelectionArrow(false);
-    });
+    Button* previous = IconButton(row, "character-previous", "ui/IconBack");
+    previous->sound = "sfx/Panel";
+    previous->OnClick.Subscribe(picker, [&picker] { picker.OnClick_CharacterSelectionArrow(false); });
     picker._spriteLibrary = Icon(row, {}, 400);
-    IconButton(row, "next", "ui/IconNext")->OnClick.Subscribe(picker, [&picker] {
-        picker.OnClick_CharacterSelectionArrow(true);
-    });
+    Button* next = IconButton(row, "character-next", "ui/IconNext");
+    next->sound = "sfx/Panel";
+    next->OnClick.Subscribe(picker, [&picker] { picker.OnClick_CharacterSelectionArrow(true); });
     picker._characterName = Heading(panel, "");
+    ShowWhile(root, state);
     return picker;
 }
 

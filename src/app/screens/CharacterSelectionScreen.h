@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/ui/UIState.h"
 
 namespace Game {
 
 class UICharacterSelection;
 
-// The hero picker, for a screen that lets the player choose.
-UICharacterSelection& BuildCharacterSelectionScreen(SceneObject& parent);
+// The hero picker. It shows while `state` is active, and its close button clears that.
+UICharacterSelection& BuildCharacterSelectionScreen(SceneObject& parent, UIState state);
 
 } // namespace Game

@@ -1,7 +1,6 @@
 #include "flow/menu/UIMainMenuBar.h"
 
 #include "core/save/SaveService.h"
-#include "flow/menu/MenuStates.h"
 #include "flow/meta/Unlocks.h"
 #include "flow/ui/UIMotion.h"
 #include "platform/tween/Tweens.h"
@@ -10,12 +9,6 @@
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
-namespace {
-
-constexpr UIState PageOfTab[UIMainMenuBar::TabCount]{MenuStates::Shop, {}, MenuStates::Stages, {}, MenuStates::Spire};
-
-} // namespace
-
 void UIMainMenuBar::Start() {
     for (int index = 0; index < TabCount; ++index) {
         if (Button* button = buttons[index]) {
@@ -37,9 +30,21 @@ void UIMainMenuBar::OnButtonClicked(int index) {
     if (_currentIndex >= 0)
         Animate(_currentIndex, false);
     Animate(index, true);
-    if (PageOfTab[index])
-        Services::Get<UIStateService>().SetState(PageOfTab[index], true);
+    const UIState page = index == ShopTab     ? _shopState
+                         : index == StagesTab ? _mainMenuLevelsState
+                         : index == SpireTab  ? _gameSpireState
+                                              : UIState{};
+    if (page)
+        Services::Get<UIStateService>().SetState(page, true);
     _currentIndex = index;
+}
+
+void UIMainMenuBar::SetStagesPage(UIState page) {
+    _mainMenuLevelsState = page;
+    if (_currentIndex == StagesTab)
+        Services::Get<UIStateService>().SetState(page, true);
+    else
+        OnButtonClicked(StagesTab);
 }
 
 void UIMainMenuBar::Animate(int index, bool isSelected) {

@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "platform/Forward.h"
+#include "platform/ui/UIState.h"
 
 namespace Game {
 
@@ -18,8 +19,12 @@ public:
     std::array<float, TabCount> growScaleArray{}, moveUpDistanceArray{};
     float animationDuration = 0.3f;
     Ref<SceneObject> SpireButtonLocked, SpireButtonUnlocked;
+    // The pages that the shop, stages and spire tabs open.
+    UIState _shopState, _mainMenuLevelsState, _gameSpireState;
 
     void OnButtonClicked(int index);
+    // Puts another page behind the stages tab, and opens it.
+    void SetStagesPage(UIState page);
 
     void Start() override;
 

@@ -2,9 +2,9 @@
 
 #include "core/save/SaveService.h"
 #include "flow/GameProgression.h"
-#include "flow/menu/MenuStates.h"
 #include "flow/menu/UIStageView.h"
 #include "flow/menu/UnlockPopups.h"
+#include "flow/meta/Unlocks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIStateService.h"
 
@@ -22,7 +22,15 @@ void UIMainMenuLevels::Awake() {
 void UIMainMenuLevels::OnEnable() {
     Select(Services::Get<SaveService>().Record().UnlockedStagesNotifications.Contains(LevelIds::Level2) ? 1 : 0);
     _levelGroupRoot->SetLocalPosition({UIStageView::RowXFor(_levelIndex), 0, 0});
+    const bool hasSpire = Services::Get<SaveService>().Record().UnlockedFeatures.Contains(Unlocks::Spire);
+    _btnSpire->Host().SetActive(hasSpire);
+    _btnSpireLock->Host().SetActive(!hasSpire);
     ShowNextUnlockPopup();
+}
+
+void UIMainMenuLevels::OnDisable() {
+    if (_isSpireVisible)
+        ToggleSpire();
 }
 
 void UIMainMenuLevels::Update() {
@@ -56,7 +64,7 @@ void UIMainMenuLevels::Slide() {
 
 void UIMainMenuLevels::ToggleSpire() {
     _isSpireVisible = !_isSpireVisible;
-    Services::Get<UIStateService>().SetState(MenuStates::Spire, _isSpireVisible);
+    Services::Get<UIStateService>().SetState(_gameSpireState, _isSpireVisible);
 }
 
 } // namespace Game

@@ -1,15 +1,15 @@
 #include "GameTest.h"
-#include "app/screens/menu/MenuScreens.h"
 #include "core/currency/CurrencyService.h"
 #include "core/save/SaveService.h"
 #include "flow/dialogue/DialogService.h"
+#include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenu.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/SpireManager.h"
 #include "flow/meta/Unlocks.h"
 #include "flow/shop/UIShopItemController.h"
 #include "platform/storage/Preferences.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/UIStateService.h"
 #include "platform/ui/UiInspector.h"
 
 namespace Game {
@@ -161,19 +161,23 @@ TEST_F(MenuTest, ATileTappedWithoutAnAdDoesNotCollectOnALaterOne) {
             expect state hard == 150)");
 }
 
-TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStages) {
-    OpenMenu();
-    Play("tap @tab-shop");
-    FindAll<UIShopItemController>().front()->Host().GetInParents<Canvas>()->SetEnabled(false);
-    Unlocks::UnlockStage(LevelIds::Level2);
-    Instantiate("levels", nullptr, BuildLevelsScreen);
-    Play(R"(until text "New Stage" 1
-            press @continue
-            wait 1)");
+TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStagesAndItsSpireGoesWithIt) {
+    StartRun();
+    Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
+    LeaveForMenu();
+    Play("key F1\npress \"Levels panel\"\nwait 1");
     EXPECT_FALSE(CanTap("next"));
-    Play(R"(tap @previous
-            wait 2
+    Unlocks::UnlockStage(LevelIds::Level2);
+    Play(R"(until text "New Stage" 1
+            press @continue)");
+    UIStateService& states = Services::Get<UIStateService>();
+    Play("tap @levels-spire\nexpect text \"Sacred Spire\"\ntap @levels-spire\nexpect gone \"Sacred Spire\"");
+    Play("tap @levels-spire\ntap @tab-shop");
+    EXPECT_FALSE(states.IsActive(MenuStates::SpireOverLevels)) << "the spire stayed over the shop";
+    Play(R"(tap @tab-stages
+            wait 0.5
             tap @next
+            wait 2
             tap @hunt
             until scene GameScene
             expect state stage == 1)");

@@ -2,6 +2,7 @@
 #include "app/screens/ModalScreen.h"
 #include "flow/ui/ClockFace.h"
 #include "flow/ui/UIModalWindow.h"
+#include "platform/ui/UIStateService.h"
 #include "support/Finger.h"
 #include "support/OutsideWorldTest.h"
 
@@ -31,13 +32,17 @@ TEST_F(Panels, TheModalWindowAnswersOnlyItsLatestQuestion) {
 }
 
 TEST_F(Panels, TheHeroPickerGoesRoundBothWays) {
-    Instantiate("Scene", nullptr, BuildCharacterSelectionScreen);
+    static constexpr UIState Picking{"Picking"};
+    Instantiate("Scene", nullptr, [](SceneObject& root) { BuildCharacterSelectionScreen(root, Picking); });
+    Services::Get<UIStateService>().SetState(Picking, true);
     RunSeconds(0.5f);
     EXPECT_TRUE(ShowsText("Wade Corrigan"));
-    Finger::Tap("previous");
+    Finger::Tap("character-previous");
     EXPECT_TRUE(ShowsText("Nell Rawlins"));
-    Finger::Tap("next");
+    Finger::Tap("character-next");
     EXPECT_TRUE(ShowsText("Wade Corrigan"));
+    Finger::Tap("character-close");
+    EXPECT_FALSE(Services::Get<UIStateService>().IsActive(Picking));
 }
 
 TEST(ClockFace, DropsHoursAndStopsAtZero) {

@@ -1,17 +1,22 @@
 #include "app/screens/menu/MenuScreens.h"
 #include "app/screens/menu/MenuWidgets.h"
+#include "app/ui/PopIn.h"
+#include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenuLevels.h"
 #include "flow/menu/UIStageView.h"
 
 namespace Game {
 
 void BuildLevelsScreen(SceneObject& scene) {
+    // Beneath the spire that its switch opens over it.
     auto screen = FullScreen(scene, "Levels", Theme::Order::Page - 1);
-    Backdrop(screen, "ui/MenuBackdrop")->blocksTaps = true;
+    screen->Add<PopIn>(1.0f).sound = "sfx/Panel";
     auto& levels = screen->Add<UIMainMenuLevels>();
-    Balances(Row(screen, {.anchor = TopLeft, .x = 44, .height = MenuLayout::TopBarHeight, .gap = 40}));
+    levels._gameSpireState = MenuStates::SpireOverLevels;
 
-    auto column = Column(screen, {.anchor = Across, .gap = 48});
+    const Insets margin(0, MenuLayout::TopBarHeight, 0, MenuLayout::TabBarHeight);
+    auto column = Column(screen, {.anchor = Stretch, .margin = margin, .gap = 48});
+    Spacer(column);
     Title(column, "Choose a Trail", {.width = 820});
     auto window = Box(column, "carousel", {.height = 660});
     auto row = StageRow(window);
@@ -19,14 +24,28 @@ void BuildLevelsScreen(SceneObject& scene) {
     for (const char* picture : {"ui/StageDesert", "ui/StageTown", "ui/StageCanyon"}) {
         auto cell = Box(row, "cell", {.width = UIStageView::Spacing, .height = 660});
         levels._btnStart.push_back(MakeButton(Picture(cell, picture, {.width = 790}), "stage"));
+        levels._btnStart.back()->sound = "sfx/Start";
     }
     levels._previous = StageArrow(window, false);
     levels._next = StageArrow(window, true);
-    levels._btnHunt = PrimaryButton(column, "hunt", "HUNT", {.width = 600});
+    levels._btnHunt = WithIcon(PrimaryButton(column, "hunt", "HUNT", {.width = 600, .height = 164}), "ui/IconAttack");
+    levels._btnHunt->sound = "sfx/Start";
+    Pulse(levels._btnHunt, 0.015f, 3);
+    Spacer(column);
 
-    // Above the spire's page, which it has to close again.
-    auto corner = FullScreen(screen, "corner", 20);
-    levels._btnSpire = IconButton(corner, "spire", "ui/IconSpire", {.anchor = TopRight, .x = -20, .y = -10});
+    // The spire that the switch opens is meant for the menu's own backdrop, not for this page.
+    auto cover = FullScreen(screen, "spire-cover", 1);
+    Backdrop(cover, "ui/MenuBackdrop")->blocksTaps = true;
+    ShowWhile(cover, MenuStates::SpireOverLevels);
+    // In front of the spire, which it has to close again; beside the settings, in the top bar.
+    auto corner = FullScreen(screen, "spire-switch", 2);
+    const Place place{.anchor = TopRight, .x = -190, .y = -8};
+    levels._btnSpire = IconButton(corner, "levels-spire", "ui/IconSpire", place);
+    levels._btnSpire->sound = "sfx/Panel";
+    levels._btnSpireLock = IconButton(corner, "levels-spire-locked", "ui/IconLock", place);
+    levels._btnSpireLock->sound = "sfx/Refusal";
+
+    ShowWhile(screen, MenuStates::Levels);
 }
 
 } // namespace Game

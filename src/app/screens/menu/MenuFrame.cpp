@@ -64,6 +64,9 @@ void TabBar(Parent bars) {
     auto& bar = row->Add<UIMainMenuBar>();
     bar.growScaleArray.fill(1.05f);
     bar.moveUpDistanceArray.fill(10);
+    bar._shopState = MenuStates::Shop;
+    bar._mainMenuLevelsState = MenuStates::Stages;
+    bar._gameSpireState = MenuStates::Spire;
     bar.buttons[UIMainMenuBar::ShopTab] = TabButton(row, "tab-shop", "ui/IconShop", "SHOP");
     bar.buttons[UIMainMenuBar::StagesTab] = TabButton(row, "tab-stages", "ui/IconStages", "STAGES");
     bar.buttons[UIMainMenuBar::SpireTab] = TabButton(row, "tab-spire", "ui/IconSpire", "SPIRE");

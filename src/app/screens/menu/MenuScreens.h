@@ -18,7 +18,7 @@ void BuildSettingsScreen(SceneObject& scene);
 // The announcements of unlocks, and the reward of a goal.
 void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti);
 
-// The plain stage picker, an alternative to the carousel that the shipped menu does not show.
+// The plainer stage picker, which a tester can put behind the stages tab in place of the carousel.
 void BuildLevelsScreen(SceneObject& scene);
 
 } // namespace Game

@@ -110,7 +110,7 @@ void BuildSpireScreen(SceneObject& scene) {
         spire.spriteIcons[index] = TrackLooks[index].icon;
     }
     Spacer(page, 40);
-    ShowWhile(page->Parent(), MenuStates::Spire);
+    ShowWhile(page->Parent(), MenuStates::Spire, MenuStates::SpireOverLevels);
 }
 
 } // namespace Game
