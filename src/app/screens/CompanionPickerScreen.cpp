@@ -1,5 +1,6 @@
 #include "app/screens/CompanionPickerScreen.h"
 
+#include "app/ui/PopIn.h"
 #include "app/ui/Widgets.h"
 #include "flow/ui/UIAICOSelection.h"
 
@@ -22,6 +23,7 @@ UIAICOSelectionContainer* CompanionSlot(Parent panel, int slot) {
 
 UIAICOSelection& BuildCompanionPickerScreen(SceneObject& root, UIState state, UIState nextState) {
     auto popup = Popup(root, "CompanionPicker");
+    popup->Get<PopIn>()->sound = "sfx/Panel";
     auto& picker = popup->Add<UIAICOSelection>();
     auto panel = Column(popup, Theme::Parchment, {.anchor = Center, .width = 900, .gap = 32});
     Title(panel, "Pick Your Posse");
