@@ -3,6 +3,7 @@
 #include "data/GameDataManager.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/waves/LevelData.h"
+#include "enemies/waves/LevelLoaderService.h"
 #include "flow/GameModeHolder.h"
 #include "flow/meta/StageManager.h"
 
@@ -24,6 +25,8 @@ Task<> LevelManager::StartLevel(std::function<void()> callback, std::optional<fl
     StageManager::Instance()->SetConfigStage(CurrentLevel);
     while (!EnemyManager::Instance()->IsInitialized())
         co_await NextFrame();
+    // Made ready for whatever loads rows from elsewhere; this run's rows come with the game data.
+    Services::Get<LevelLoaderService>();
     try {
         EnemyManager::Instance()->SetupWaves(RunLevel(), resumeTime);
         if (callback)

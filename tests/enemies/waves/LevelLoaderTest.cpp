@@ -13,6 +13,7 @@ using testing::StartsWith;
 TEST_F(LevelLoader, ReadsAPublishedLevelAndSaysWhyAnotherCannotBeHad) {
     Play(R"(backend remote-config.json Level1 {"Data": [{"Time": 7, "Name": "Monster_Fox"}]})");
     StartRun();
+    ASSERT_NE(Services::Find<LevelLoaderService>(), nullptr) << "the start of the level makes it ready";
     auto& loader = Services::Get<LevelLoaderService>();
     std::vector<std::string> told;
     const LevelLoaderService::OnSuccess onSuccess = [&](const LevelData& level) {
