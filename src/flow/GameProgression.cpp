@@ -221,8 +221,6 @@ Task<> GameProgression::OpenAfterDeath(bool offersRevive) {
     if (_isSettled) // the boss fell too, or the player has left
         co_return;
     const GameManager& game = *GameManager::Instance();
-    if (offersRevive) // the revive's events count their seconds from this one
-        Analytics().TrackDefeatPopupShow();
     Show(offersRevive ? game.reviveState : game.gameOverState);
 }
 

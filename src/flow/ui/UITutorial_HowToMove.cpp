@@ -25,8 +25,6 @@ void UITutorial_HowToMove::Awake() {
 void UITutorial_HowToMove::OnEnable() {
     if (HasMoved())
         return UpdateDisplay();
-    // Play starts long before the hint is shown.
-    GameEvents::OnGameStart.Subscribe(this, &UITutorial_HowToMove::OnGameStart);
     StartRoutine(ShowAfterDelay());
 }
 
@@ -40,6 +38,8 @@ void UITutorial_HowToMove::UpdateDisplay() {
     _tutorialRoot->SetActive(!HasMoved());
     if (HasMoved())
         return time.FreePause(this);
+    // The tutorial counts as started only if play starts while the hint is up, which a quick load never lets happen.
+    GameEvents::OnGameStart.Subscribe(this, &UITutorial_HowToMove::OnGameStart);
     time.RequestPause(this);
 }
 

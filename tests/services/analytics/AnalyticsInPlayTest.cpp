@@ -2,6 +2,7 @@
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
 #include "core/time/TimeService.h"
+#include "flow/GameEvents.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/PulseSender.h"
 #include "support/JournalEntries.h"
@@ -21,7 +22,6 @@ const Names FirstPlayThrough{
     "FTUX:SplashScreen:Done",
     "SplashScreen:Done",
     "FTUX:NRIntro:Loading",
-    "FTUX:Stage_1:ControlsTutStart",
     "FTUX:NRIntro:Done",
     "FTUX:Stage_1:ControlsTutDone",
     "FTUX:Stage_1:LevelUp_Tut:SelectCharacter",
@@ -37,7 +37,6 @@ const Names FirstPlayThrough{
     "Stage01:Chest:PopupClose",
     "Stage01:PlayerHP90:Time",
     "Stage01:PlayerHP0:EnemiesKilled",
-    "Stage01:Revive:DefeatPopupShow",
     "Stage01:Revive:PaidWithCurrency",
     "Stage01:Pulse30:PlayerHealth",
     "Stage01:Pulse30:Start",
@@ -207,15 +206,31 @@ TEST_F(AnalyticsInPlayTest, AFirstPlayThroughReachesAllThreeSinksInOrder) {
                 testing::ElementsAre("sng_tutorial_complete", "sng_ftux_complete", "sng_level1_complete"));
 }
 
-TEST_F(AnalyticsInPlayTest, ARevivesEventsCountTheSecondsSinceTheOffer) {
+TEST_F(AnalyticsInPlayTest, OnlyTheDefeatScreenIsReportedAndLaterRevivesCountTheSecondsSinceIt) {
     SetAttribute("ReviveTimeTrigger", "0");
     Play("bot 2 still");
     PlayerManager::Instance()->TakeDamage(1000);
-    Play(R"(until log "Stage01:Revive:DefeatPopupShow"
-            wait 2.2
-            tap @revive-ad
-            until log "Stage01:Revive:ReviveAdStarted:2" 1
-            until log "Stage01:Revive:AdWatchedGameResume:7" 10)");
+    Play(R"(press @revive-close
+            until log "Stage01:Revive:DefeatPopupShow" 5)");
+    const double shownAt = Clock::Now();
+    Play(R"(press @restart
+            until scene GameScene
+            bot 2 still)");
+    PlayerManager::Instance()->TakeDamage(1000);
+    Play(R"(press @revive-ad
+            until log "Stage01:Revive:ReviveAdStarted" 1)");
+    const auto seconds = static_cast<int>(Clock::Now() - shownAt);
+    EXPECT_THAT(console.lines,
+                testing::Contains(fmt::format("[Analytics] Stage01:Revive:ReviveAdStarted:{}", seconds)));
+    EXPECT_EQ(console.Count("Revive:DefeatPopupShow"), 1) << "the revive offers are no defeat screens";
+}
+
+TEST_F(AnalyticsInPlayTest, TheMovementTutorialCountsAsStartedOnlyIfPlayStartsUnderTheHint) {
+    Play("until scene GameScene\nuntil text \"Drag to move\" 10");
+    EXPECT_EQ(console.Count("ControlsTutStart"), 0) << "play started before the hint was up";
+    GameEvents::OnGameStart.Invoke();
+    GameEvents::OnGameStart.Invoke();
+    EXPECT_EQ(console.Count("ControlsTutStart"), 1);
 }
 
 TEST_F(AnalyticsInPlayTest, ADefeatInTheBossFightFailsBothOnce) {
