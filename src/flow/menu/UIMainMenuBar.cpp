@@ -9,6 +9,7 @@
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
+
 void UIMainMenuBar::Start() {
     for (int index = 0; index < TabCount; ++index) {
         if (Button* button = buttons[index]) {
