@@ -1,10 +1,8 @@
 #include <csignal>
 #include <thread>
 
-#include <linux/capability.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "core/save/SaveService.h"
@@ -13,7 +11,6 @@
 #include "platform/storage/Preferences.h"
 #include "playtest/Eyes.h"
 #include "robustness/Installation.h"
-#include "support/FullDisk.h"
 
 namespace Testing {
 namespace {
@@ -204,7 +201,7 @@ TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {
     constexpr std::string_view CutShort = R"({"event": "sng_5min_comp)";
     game.data.Write("attribution.jsonl", CutShort);
     EXPECT_THAT(game.Launch([](Session& session) {
-        const FullDisk full;
+        session.SetDisk(DiskCondition::Full);
         session.Launch();
         session.Wait(3);
     }),
@@ -225,29 +222,12 @@ TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {
     EXPECT_GE(journals, 4);
 }
 
-// Root heeds permissions too once it has given up its privileges.
-void MakeReadOnly(const Folder& folder) {
-    using std::filesystem::perms;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
-        permissions(entry, perms::owner_read | perms::owner_exec);
-    std::filesystem::permissions(folder.Root(), perms::owner_read | perms::owner_exec);
-    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    syscall(SYS_capset, &self, none);
-}
-
-void MakeWritable(const Folder& folder) {
-    std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_all);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
-        permissions(entry, std::filesystem::perms::owner_all);
-}
-
-void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& play, std::string_view cause) {
+void ExpectReportAndNoLoss(const Installation::Player& play, std::string_view cause) {
     const Installation game;
     game.PlayIn();
     const std::string before = game.data.Read("preferences.json");
-    const Outcome outcome = game.Launch([&](Session& session) { play(session, game.data); });
-    MakeWritable(game.data);
+    const Outcome outcome = game.Launch(play);
+    SetDisk(game.data.Root(), DiskCondition::Fine);
 
     EXPECT_THAT(outcome, EndedWell());
     EXPECT_THAT(outcome.output, testing::ContainsRegex(fmt::format("are not being saved[^\n]*{}", cause)));
@@ -258,8 +238,8 @@ void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& p
 
 TEST(Storage, AFullDiskIsReportedAndLosesNothing) {
     ExpectReportAndNoLoss(
-        [](Session& session, const Folder&) {
-            const FullDisk full;
+        [](Session& session) {
+            session.SetDisk(DiskCondition::Full);
             SpendAndEarn(session);
             session.Quit();
         },
@@ -268,8 +248,8 @@ TEST(Storage, AFullDiskIsReportedAndLosesNothing) {
 
 TEST(Storage, AReadOnlyFolderIsReportedAndLosesNothing) {
     ExpectReportAndNoLoss(
-        [](Session& session, const Folder& data) {
-            MakeReadOnly(data);
+        [](Session& session) {
+            session.SetDisk(DiskCondition::ReadOnly);
             SpendAndEarn(session);
         },
         "Permission denied");
