@@ -134,7 +134,8 @@ TEST(Storage, AfterAKillTheNextLaunchHasTheLastSaveThatWasKeptOrANewerOne) {
 std::pair<std::string, std::string> SaveAtQuitAndAtRelaunch(const Installation& game, bool mayComplain) {
     const auto said = [mayComplain](const Outcome& launch, std::string_view word) {
         EXPECT_THAT(launch, EndedWell());
-        EXPECT_THAT(launch.output, testing::Not(testing::AnyOf(HasSubstr("not being saved"), HasSubstr("Exception"))));
+        EXPECT_THAT(launch.output, testing::Not(testing::AnyOf(HasSubstr("not being saved"), HasSubstr("not be stored"),
+                                                               HasSubstr("Exception"))));
         if (!mayComplain) {
             EXPECT_THAT(launch.output, testing::Not(HasSubstr("Cannot")));
         }
@@ -179,6 +180,18 @@ TEST(Storage, ADamagedDataFolderStillKeepsProgress) {
          [](const Folder& data) {
              data.Remove("preferences.backup.json");
              data.Write("preferences.backup.json/x", "x");
+         },
+         true},
+        {"a directory where the preferences belong",
+         [](const Folder& data) {
+             data.Remove("preferences.json");
+             data.Write("preferences.json/x", "x");
+         },
+         true},
+        {"a directory where the run's snapshot belongs",
+         [](const Folder& data) {
+             data.Remove("gameRunCache.json");
+             data.Write("gameRunCache.json/x", "x");
          },
          true},
     };

@@ -57,13 +57,12 @@ std::string MakeParentOf(const std::string& path) {
     return parent;
 }
 
-// The temporary file is the folder's own, so whatever stands in its way goes: the litter of a killed write, or a
-// directory tree. A link is removed, not followed.
-void ClearAway(const std::string& temporary) {
+// A file, a directory tree, or a link, which is not followed.
+void RemoveAnything(const std::string& path) {
     std::error_code error;
-    std::filesystem::remove_all(temporary, error);
+    std::filesystem::remove_all(path, error);
     if (error)
-        Fail("clear away", temporary, error.value());
+        Fail("remove", path, error.value());
 }
 
 } // namespace
@@ -120,8 +119,9 @@ void Folder::Write(std::string_view name, std::string_view bytes) const {
     const Descriptor directory(MakeParentOf(path), O_RDONLY | O_DIRECTORY);
     flock(directory.Id(), LOCK_EX);
 
+    // The temporary is the folder's own, so whatever stands in its way goes: the litter of a killed write, or worse.
     const std::string temporary = path + ".tmp";
-    ClearAway(temporary);
+    RemoveAnything(temporary);
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Id()) != 0) {
         const int cause = errno;
@@ -164,9 +164,7 @@ void Folder::Rename(std::string_view from, std::string_view to) const {
 }
 
 void Folder::Remove(std::string_view name) const {
-    const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("remove", path);
+    RemoveAnything(PathOf(name));
 }
 
 } // namespace Platform

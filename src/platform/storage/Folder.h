@@ -42,7 +42,7 @@ public:
     std::size_t AppendLine(std::string_view name, std::string_view line) const;
 
     void Rename(std::string_view from, std::string_view to) const;
-    void Remove(std::string_view name) const; // A missing file is no failure.
+    void Remove(std::string_view name) const; // A file, or a directory tree. A missing one is no failure.
 
 private:
     std::string _root;
