@@ -231,7 +231,7 @@ const struct {
     {"monkey", ReadMonkey, "S", "act at random for S seconds; fail on an exception or a screen with no way out"},
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},
     {"network", ReadNetwork, "on | off", "reachability; as the first line it holds from launch"},
-    {"disk", ReadDisk, "full | read-only | fine",
+    {"disk", ReadDisk, "full|read-only|fine",
      "the data folder takes no more bytes, or refuses writes, or is as it was"},
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},
     {"database", ReadDatabase, "PATH JSON", "the same in GameData/cindervale.json"},
