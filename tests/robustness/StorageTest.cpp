@@ -1,10 +1,8 @@
 #include <csignal>
 #include <thread>
 
-#include <linux/capability.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "core/save/SaveService.h"
@@ -13,16 +11,15 @@
 #include "platform/storage/Preferences.h"
 #include "playtest/Eyes.h"
 #include "robustness/Installation.h"
-#include "support/FullDisk.h"
 
 namespace Testing {
 namespace {
 
 using testing::HasSubstr;
 
-// Names the save as the preference store holds it.
-std::string SaveDigest() {
-    return std::to_string(std::hash<std::string>()(Preferences::Get().GetString(SaveService::SaveDataKey)));
+// Names the save as a preference store holds it.
+std::string SaveDigest(const PreferenceStore& store = Preferences::Get()) {
+    return std::to_string(std::hash<std::string>()(store.GetString(SaveService::SaveDataKey)));
 }
 
 void Say(std::string_view line) {
@@ -132,29 +129,118 @@ TEST(Storage, AfterAKillTheNextLaunchHasTheLastSaveThatWasKeptOrANewerOne) {
     }
 }
 
-// Root heeds permissions too once it has given up its privileges.
-void MakeReadOnly(const Folder& folder) {
-    using std::filesystem::perms;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
-        permissions(entry, perms::owner_read | perms::owner_exec);
-    std::filesystem::permissions(folder.Root(), perms::owner_read | perms::owner_exec);
-    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    syscall(SYS_capset, &self, none);
+// What the game leaves of a save at its quit, and what it finds at the next launch.
+// Every file that it writes must reach the disk unless it is told that it may complain.
+std::pair<std::string, std::string> SaveAtQuitAndAtRelaunch(const Installation& game, bool mayComplain) {
+    const auto said = [mayComplain](const Outcome& launch, std::string_view word) {
+        EXPECT_THAT(launch, EndedWell());
+        EXPECT_THAT(launch.output, testing::Not(testing::AnyOf(HasSubstr("not being saved"), HasSubstr("not be stored"),
+                                                               HasSubstr("Exception"))));
+        if (!mayComplain) {
+            EXPECT_THAT(launch.output, testing::Not(HasSubstr("Cannot")));
+        }
+        const std::size_t start = launch.output.find(word);
+        return start == std::string::npos ? "" : launch.output.substr(start, launch.output.find('\n', start) - start);
+    };
+    const Outcome played = game.Launch([](Session& session) {
+        SpendAndEarn(session);
+        Say("saved " + SaveDigest());
+    });
+    const Outcome found = game.Launch([](Session& session) {
+        session.Launch();
+        Say("saved " + SaveDigest());
+    });
+    return {said(played, "saved "), said(found, "saved ")};
 }
 
-void MakeWritable(const Folder& folder) {
-    std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_all);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Root()))
-        permissions(entry, std::filesystem::perms::owner_all);
+// A directory, a link or litter where the game puts a temporary file, or where its files belong.
+TEST(Storage, ADamagedDataFolderStillKeepsProgress) {
+    const auto blockTemporaries = [](const Folder& data, const std::function<void(const std::string&)>& block) {
+        for (const auto& entry : std::filesystem::directory_iterator(data.Root()))
+            if (entry.is_regular_file())
+                block(entry.path().filename().string() + ".tmp");
+    };
+    const struct {
+        std::string_view damage;
+        std::function<void(const Folder&)> make;
+        bool isReported = false;
+    } folders[] = {
+        {"directory trees in the way of the temporaries",
+         [&](const Folder& data) {
+             blockTemporaries(data, [&](const auto& name) { data.Write(name + "/a/b", "x"); });
+         }},
+        {"links in the way of the temporaries",
+         [&](const Folder& data) {
+             data.Write("elsewhere/x", "x");
+             blockTemporaries(data, [&](const auto& name) {
+                 std::filesystem::create_directory_symlink(data.PathOf("elsewhere"), data.PathOf(name));
+             });
+         }},
+        {"a directory where the good copy of the preferences belongs",
+         [](const Folder& data) {
+             data.Remove("preferences.backup.json");
+             data.Write("preferences.backup.json/x", "x");
+         },
+         true},
+        {"a directory where the preferences belong",
+         [](const Folder& data) {
+             data.Remove("preferences.json");
+             data.Write("preferences.json/x", "x");
+         },
+         true},
+        {"a directory where the run's snapshot belongs",
+         [](const Folder& data) {
+             data.Remove("gameRunCache.json");
+             data.Write("gameRunCache.json/x", "x");
+         },
+         true},
+    };
+    for (const auto& [damage, make, isReported] : folders) {
+        SCOPED_TRACE(damage);
+        const Installation game;
+        game.PlayIn();
+        const std::string before = SaveDigest(PreferenceStore(game.data));
+        make(game.data);
+        const auto [atQuit, atRelaunch] = SaveAtQuitAndAtRelaunch(game, isReported);
+        EXPECT_NE(atQuit, "saved " + before);
+        EXPECT_EQ(atRelaunch, atQuit);
+    }
 }
 
-void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& play, std::string_view cause) {
+// A full disk cuts writes short, and a crash can leave a line cut short. Whoever reads a journal finds whole lines,
+// but for that one.
+TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {
+    const Installation game;
+    constexpr std::string_view CutShort = R"({"event": "sng_5min_comp)";
+    game.data.Write("attribution.jsonl", CutShort);
+    EXPECT_THAT(game.Launch([](Session& session) {
+        session.SetDisk(DiskCondition::Full);
+        session.Launch();
+        session.Wait(3);
+    }),
+                EndedWell());
+    game.PlayIn();
+
+    int journals = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.data.Root())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".jsonl"))
+            continue;
+        ++journals;
+        for (const std::string& line : Split(Trim(game.data.Read(name)), '\n'))
+            if (line != CutShort) {
+                EXPECT_NO_THROW(Json::Parse(line)) << name << ": " << line;
+            }
+    }
+    EXPECT_GE(journals, 4);
+}
+
+void ExpectReportAndNoLoss(const Installation::Player& play, std::string_view cause) {
     const Installation game;
     game.PlayIn();
     const std::string before = game.data.Read("preferences.json");
-    const Outcome outcome = game.Launch([&](Session& session) { play(session, game.data); });
-    MakeWritable(game.data);
+    const Outcome outcome = game.Launch(play);
+    SetDisk(game.data.Root(), DiskCondition::Fine);
 
     EXPECT_THAT(outcome, EndedWell());
     EXPECT_THAT(outcome.output, testing::ContainsRegex(fmt::format("are not being saved[^\n]*{}", cause)));
@@ -165,8 +251,8 @@ void ExpectReportAndNoLoss(const std::function<void(Session&, const Folder&)>& p
 
 TEST(Storage, AFullDiskIsReportedAndLosesNothing) {
     ExpectReportAndNoLoss(
-        [](Session& session, const Folder&) {
-            const FullDisk full;
+        [](Session& session) {
+            session.SetDisk(DiskCondition::Full);
             SpendAndEarn(session);
             session.Quit();
         },
@@ -175,8 +261,8 @@ TEST(Storage, AFullDiskIsReportedAndLosesNothing) {
 
 TEST(Storage, AReadOnlyFolderIsReportedAndLosesNothing) {
     ExpectReportAndNoLoss(
-        [](Session& session, const Folder& data) {
-            MakeReadOnly(data);
+        [](Session& session) {
+            session.SetDisk(DiskCondition::ReadOnly);
             SpendAndEarn(session);
         },
         "Permission denied");

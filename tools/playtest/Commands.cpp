@@ -157,6 +157,14 @@ Action ReadNetwork(Arguments& line) {
     return [on = line.OneOf({"on", "off"}) == "on"](Session& session) { session.SetNetwork(on); };
 }
 
+Action ReadDisk(Arguments& line) {
+    const std::string word = line.OneOf({"fine", "full", "read-only"});
+    const DiskCondition condition = word == "full"        ? DiskCondition::Full
+                                    : word == "read-only" ? DiskCondition::ReadOnly
+                                                          : DiskCondition::Fine;
+    return [=](Session& session) { session.SetDisk(condition); };
+}
+
 Action ReadEdit(std::string file, Arguments& line) {
     const std::string path = line.NextIsText() ? line.Text() : line.Word();
     return [=, value = line.Document()](Session& session) { session.EditBackend(file, path, value); };
@@ -223,6 +231,8 @@ const struct {
     {"monkey", ReadMonkey, "S", "act at random for S seconds; fail on an exception or a screen with no way out"},
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},
     {"network", ReadNetwork, "on | off", "reachability; as the first line it holds from launch"},
+    {"disk", ReadDisk, "full|read-only|fine",
+     "the data folder takes no more bytes, or refuses writes, or is as it was"},
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},
     {"database", ReadDatabase, "PATH JSON", "the same in GameData/cindervale.json"},
     {"attribute", ReadAttribute, "NAME \"VALUE\"", "the same for a game attribute"},

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "platform/storage/JsonDocument.h"
+#include "playtest/Disk.h"
 
 namespace Playtest {
 using namespace Game;
@@ -52,6 +53,7 @@ public:
     std::uint64_t Seed() const { return _options.seed; }
 
     void SetNetwork(bool isReachable);
+    void SetDisk(DiskCondition condition) { Playtest::SetDisk(DataFolder(), condition); }
     // Changes a value in a copy of the back end, as its operator would. The first edit must come before the launch.
     void EditBackend(std::string_view file, std::string_view path, Json value);
     // The same for a file of content/config, so that a script need not depend on the shipped prices.

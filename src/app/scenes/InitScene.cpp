@@ -3,6 +3,7 @@
 #include "app/features/RunSetup.h"
 #include "app/features/StartupSetup.h"
 #include "app/scenes/Scenes.h"
+#include "app/screens/SaveNoticeScreen.h"
 #include "app/screens/SplashScreen.h"
 #include "core/settings/AudioSettingsLoader.h"
 
@@ -16,6 +17,7 @@ void BuildInitScene(SceneObject& root) {
     AddLastingFlow(root);
     AddRunRules(root);
     AddStartup(root);
+    BuildSaveNoticeScreen(root);
 }
 
 } // namespace Game

@@ -13,7 +13,7 @@ void Journal::Write(Json entry) {
     entry.Set("time", fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(Clock::WallTime()))));
     try {
         const std::string file = _name + ".jsonl";
-        if (Files::Data().Append(file, entry.Dump() + '\n') >= _capacity)
+        if (Files::Data().AppendLine(file, entry.Dump()) >= _capacity)
             Files::Data().Rename(file, _name + ".old.jsonl");
         _isFailing = false;
     } catch (const FileError& error) {

@@ -53,8 +53,16 @@ std::string MakeParentOf(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(parent, error);
     if (error)
-        Fail("write", path, error.value());
+        Fail("make the folder", parent, error.value());
     return parent;
+}
+
+// A file, a directory tree, or a link, which is not followed.
+void RemoveAnything(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error)
+        Fail("remove", path, error.value());
 }
 
 } // namespace
@@ -111,25 +119,41 @@ void Folder::Write(std::string_view name, std::string_view bytes) const {
     const Descriptor directory(MakeParentOf(path), O_RDONLY | O_DIRECTORY);
     flock(directory.Id(), LOCK_EX);
 
+    // The temporary is the folder's own, so whatever stands in its way goes: the litter of a killed write, or worse.
     const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Id()) != 0 ||
-        rename(temporary.c_str(), path.c_str()) != 0) {
+    RemoveAnything(temporary);
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Id()) != 0) {
         const int cause = errno;
         unlink(temporary.c_str());
-        Fail("write", path, cause);
+        Fail("write", temporary, cause);
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        Fail("replace", path, cause);
     }
     fsync(directory.Id());
 }
 
-std::size_t Folder::Append(std::string_view name, std::string_view bytes) const {
+std::size_t Folder::AppendLine(std::string_view name, std::string_view line) const {
     const std::string path = PathOf(name);
     MakeParentOf(path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor file(path, O_RDWR | O_CREAT | O_APPEND);
     struct stat status {};
-    if (!file.IsOpen() || !file.WriteAll(bytes) || fstat(file.Id(), &status) != 0)
+    if (!file.IsOpen() || fstat(file.Id(), &status) != 0)
         Fail("write", path);
-    return static_cast<std::size_t>(status.st_size);
+    char last = '\n';
+    if (status.st_size > 0 && pread(file.Id(), &last, 1, status.st_size - 1) != 1)
+        Fail("read", path);
+    const std::string whole = fmt::format("{}{}\n", last == '\n' ? "" : "\n", line);
+    if (!file.WriteAll(whole)) {
+        const int cause = errno;
+        // Takes back the part that reached the disk. Should even that fail, the next line starts on a line of its own.
+        [[maybe_unused]] const int ignored = ftruncate(file.Id(), status.st_size);
+        Fail("write", path, cause);
+    }
+    return static_cast<std::size_t>(status.st_size) + whole.size();
 }
 
 void Folder::Rename(std::string_view from, std::string_view to) const {
@@ -140,9 +164,7 @@ void Folder::Rename(std::string_view from, std::string_view to) const {
 }
 
 void Folder::Remove(std::string_view name) const {
-    const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("remove", path);
+    RemoveAnything(PathOf(name));
 }
 
 } // namespace Platform

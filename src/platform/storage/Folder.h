@@ -32,15 +32,17 @@ public:
     std::string Read(std::string_view name) const;
     std::optional<std::string> ReadIfExists(std::string_view name) const;
 
-    // Replaces the file through a temporary one, making directories as needed. Whatever happens, even a power cut,
-    // the file holds either all of the old bytes or all of the new. Waits for the disk: not for every frame.
+    // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
+    // power cut, the file holds either all of the old bytes or all of the new. Whatever is in the way of the temporary
+    // is removed. Waits for the disk: not for every frame.
     void Write(std::string_view name, std::string_view bytes) const;
 
-    // For logs: does not wait for the disk. Gives the file's new size.
-    std::size_t Append(std::string_view name, std::string_view bytes) const;
+    // Adds one line and its line break, whole or not at all. When a crash cut the file's last line short, the new one
+    // starts on a line of its own. For logs: does not wait for the disk. Gives the file's new size.
+    std::size_t AppendLine(std::string_view name, std::string_view line) const;
 
     void Rename(std::string_view from, std::string_view to) const;
-    void Remove(std::string_view name) const; // A missing file is no failure.
+    void Remove(std::string_view name) const; // A file, or a directory tree. A missing one is no failure.
 
 private:
     std::string _root;

@@ -40,6 +40,8 @@ public:
     // the first failure in a row is logged.
     bool Flush();
     bool HasPendingChanges() const { return _isDirty; }
+    // Whether the last flush failed, so that changes are waiting for the disk.
+    bool IsFailing() const { return _isFailing; }
 
 private:
     using Reader = std::function<void(const std::string&)>;

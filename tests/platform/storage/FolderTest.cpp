@@ -1,10 +1,13 @@
 #include "platform/storage/Folder.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/base/Text.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "support/FullDisk.h"
@@ -35,6 +38,69 @@ TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
     }
     EXPECT_EQ(folder.Read("save"), "old");
     EXPECT_FALSE(folder.Exists("save.tmp"));
+}
+
+TEST(Folder, WhateverBlocksTheTemporaryIsClearedAway) {
+    const TemporaryFolder folder;
+    folder.Write("elsewhere", "kept");
+    const std::string temporary = folder.PathOf("save.tmp");
+    const struct {
+        std::string_view what;
+        std::function<void()> block;
+    } blockers[] = {
+        {"a file", [&] { folder.Write("save.tmp", "litter"); }},
+        {"a directory tree", [&] { folder.Write("save.tmp/a/b", "litter"); }},
+        {"a link", [&] { std::filesystem::create_symlink(folder.PathOf("elsewhere"), temporary); }},
+        {"a pipe", [&] { mkfifo(temporary.c_str(), 0644); }},
+    };
+    for (const auto& [what, block] : blockers) {
+        SCOPED_TRACE(what);
+        block();
+        EXPECT_NO_THROW(folder.Write("save", what));
+        EXPECT_EQ(folder.ReadIfExists("save"), what);
+        EXPECT_FALSE(folder.Exists("save.tmp"));
+    }
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+}
+
+TEST(Folder, AFailureNamesTheFileThatFailed) {
+    const TemporaryFolder folder;
+    folder.Write("directory/inside", "x");
+    folder.Write("file", "x");
+    const struct {
+        std::string_view names;
+        std::function<void()> fail;
+    } failures[] = {
+        {"directory", [&] { folder.Write("directory", "x"); }},
+        {"file", [&] { folder.Write("file/inside", "x"); }},
+        {"full.tmp",
+         [&] {
+             const Testing::FullDisk full;
+             folder.Write("full", "more than fits");
+         }},
+        {"log",
+         [&] {
+             const Testing::FullDisk full;
+             folder.AppendLine("log", "more than fits");
+         }},
+    };
+    for (const auto& [names, fail] : failures)
+        EXPECT_THAT(fail, ThrowsMessage<FileError>(HasSubstr(folder.PathOf(names) + ": "))) << names;
+}
+
+// A full disk, or a crash, can cut a write short; a journal's reader must still find whole lines.
+TEST(Folder, ALineIsAppendedWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    {
+        const Testing::FullDisk full;
+        EXPECT_THROW(folder.AppendLine("log", R"({"event": "lost"})"), FileError);
+    }
+    EXPECT_EQ(folder.Read("log"), "");
+
+    folder.Write("log", R"({"event": "cut sh)");
+    const std::size_t size = folder.AppendLine("log", R"({"event": "whole"})");
+    EXPECT_EQ(size, folder.Read("log").size());
+    EXPECT_EQ(Split(folder.Read("log"), '\n').at(1), R"({"event": "whole"})");
 }
 
 TEST(Folder, AKilledWriterLeavesOneWholeVersion) {

@@ -1,0 +1,37 @@
+#include "app/screens/SaveNoticeScreen.h"
+
+#include "app/ui/PopIn.h"
+#include "app/ui/Widgets.h"
+#include "flow/ui/UISaveFailureNotice.h"
+#include "platform/storage/Files.h"
+
+namespace Game {
+namespace {
+
+// From content/text/save-notice.json.
+struct SaveNoticeWords {
+    std::string title, text;
+    JSON_FIELDS(title, text)
+};
+
+} // namespace
+
+void BuildSaveNoticeScreen(SceneObject& root) {
+    const auto words = Files::LoadContent<SaveNoticeWords>("text/save-notice.json");
+    auto& notice = root.CreateChild("SaveNotice").Add<UISaveFailureNotice>();
+    // Above the update dialog, and open to taps: play goes on below it.
+    auto screen = FullScreen(notice, "notice", Theme::Order::Topmost + 2);
+    screen->Add<CanvasGroup>().blocksTaps = false;
+
+    auto toast =
+        Row(screen, Theme::Wood,
+            {.anchor = Top, .y = -Theme::ScreenMargin, .width = 960, .gap = 30, .padding = Insets(52, 40, 52, 48)});
+    toast->Add<PopIn>();
+    Icon(toast, "ui/IconWarning", 104);
+    auto lines = Column(toast, {.grow = 1, .gap = 6});
+    Label(lines, words.title, {.color = Theme::Gold, .align = Align::Start, .heavy = true});
+    Label(lines, words.text, {.size = Theme::SmallText, .color = Theme::Cream, .align = Align::Start});
+    notice._notice = screen;
+}
+
+} // namespace Game

@@ -1,0 +1,64 @@
+#include "playtest/Disk.h"
+
+#include <csignal>
+#include <filesystem>
+#include <linux/capability.h>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr rlim_t FullDiskBytes = 4;
+
+std::optional<rlimit> usualSizeLimit;
+
+void SetPrivileges(bool hasThem) {
+    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &self, sets);
+    for (auto& set : sets)
+        set.effective = hasThem ? set.permitted : 0;
+    syscall(SYS_capset, &self, sets);
+}
+
+void SetWritable(const std::string& folder, bool isWritable) {
+    using fs::perms;
+    const perms file = isWritable ? perms::owner_read | perms::owner_write : perms::owner_read;
+    const perms directory = file | perms::owner_exec;
+    fs::create_directories(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_symlink())
+            fs::permissions(entry, entry.is_directory() ? directory : file);
+    fs::permissions(folder, directory);
+}
+
+void SetFull(bool isFull) {
+    if (!usualSizeLimit) {
+        usualSizeLimit.emplace();
+        getrlimit(RLIMIT_FSIZE, &*usualSizeLimit);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails, as on a full disk, and ends nothing
+    }
+    const rlimit full{.rlim_cur = FullDiskBytes, .rlim_max = usualSizeLimit->rlim_max};
+    setrlimit(RLIMIT_FSIZE, isFull ? &full : &*usualSizeLimit);
+}
+
+} // namespace
+
+void SetDisk(const std::string& dataFolder, DiskCondition condition) {
+    SetFull(false);
+    SetPrivileges(true);
+    SetWritable(dataFolder, true);
+    if (condition == DiskCondition::Full)
+        SetFull(true);
+    if (condition == DiskCondition::ReadOnly) {
+        SetWritable(dataFolder, false);
+        SetPrivileges(false);
+    }
+}
+
+} // namespace Playtest
