@@ -40,6 +40,8 @@ protected:
         data.Level = 2;
         data.Time = 28;
         data.CurrencyContainer.GetOrAddCurrency(SoftCurrency, 7.5f);
+        data.CurrentLevel = 1;
+        data.MaxXP = 5;
         data.Version = Device::ApplicationVersion();
         data.DatabaseName = "cindervale";
         return data;
@@ -72,15 +74,40 @@ TEST_F(SaveTest, SaveSurvivesARelaunchInItsStoredForm) {
 
 TEST_F(SaveTest, DamagedSaveIsKeptAsideAndTheLastGoodOneUsed) {
     Bank().AddCurrencyAmount(SoftCurrency, 30, /*forceSave=*/true);
-    for (const char* damaged : {R"({"Currencies":)", R"({"UnlockedStages":{"_array":[1],"_count":5}})"}) {
+    Json withoutBalances = Json::Parse(ToJsonText(Save().Record()));
+    withoutBalances.Remove("Currencies");
+    const std::string damagedSaves[] = {
+        R"({"Currencies":)", R"({"UnlockedStages":{"_array":[1],"_count":5}})", "", "{}", "[]", withoutBalances.Dump()};
+    for (int kept = 1; const std::string& damaged : damagedSaves) {
+        SCOPED_TRACE(damaged);
         engine.reset();
         Files::Data().Write("preferences.json", Json().Set(SaveService::SaveDataKey, damaged).Dump());
         console.errors.clear();
         Relaunch();
         EXPECT_EQ(Balance(SoftCurrency), 30);
         EXPECT_EQ(console.errors.size(), 1u);
+        EXPECT_THAT(Files::Data().Read(fmt::format("preferences.damaged-{}.json", kept++)),
+                    HasSubstr(Json(damaged).Dump()));
+        // The next save keeps the good copy good.
+        Save().SaveNow();
+        EXPECT_THAT(Files::Data().Read("preferences.backup.json"), HasSubstr(R"(\"_amount\":30)"));
     }
-    EXPECT_THAT(Files::Data().Read("preferences.damaged-2.json"), HasSubstr("_count"));
+}
+
+TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
+    Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
+    Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, -100});
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level2, 300});
+    ASSERT_TRUE(Save().SaveNow());
+    Relaunch();
+
+    EXPECT_EQ(Balance(SoftCurrency), 0);
+    EXPECT_EQ(Balance(HardCurrency), SaveService::MostCurrency);
+    const FastArray<KeyValueSave>& bestTimes = Save().Record().LongestSurvivalTimePerStage;
+    ASSERT_EQ(bestTimes.Count(), 1);
+    EXPECT_EQ(bestTimes[0].Value, 300);
+    EXPECT_EQ(console.errors.size(), 3u);
 }
 
 TEST_F(SaveTest, PaymentsNeedTheWholePrice) {
