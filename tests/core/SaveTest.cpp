@@ -160,6 +160,7 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
 
     Runs().ValidateStage(3);
     Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
+    Runs().ValidateTime(29);
     ASSERT_TRUE(Runs().IsGameRunCacheAvailable());
     EXPECT_EQ(ToJsonText(*Runs().GetBattleGameData()), ToJsonText(Snapshot()));
     EXPECT_EQ(Runs().GetWaveToRestartTime(), 28);
@@ -183,6 +184,21 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         {changed([](auto& data) { data.Level = 3; }), 1},
         {changed([](auto& data) { data.Characters[0].WeaponsData[0].CurrentLevel = 6; }), 1},
         {changed([](auto& data) { data.Characters[0].WeaponsData[0].Type = WeaponType(99); }), 1},
+        // Numbers that no run holds
+        {changed([](auto& data) { data.Time = 2147483648.0f; }), 1},
+        {changed([](auto& data) { data.Time = -1; }), 1},
+        {changed([](auto& data) { data.Time = 900; }), 1}, // the stage is over
+        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(SoftCurrency).Add(3.4e38f); }), 1},
+        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(HardCurrency, -5); }), 1},
+        {changed([](auto& data) { data.Characters[0].Health = 0; }), 1}, // a dead run
+        {changed([](auto& data) { data.Characters[0].IsDead = true; }), 1},
+        {changed([](auto& data) { data.Characters[0].MaxHealth = 0; }), 1},
+        {changed([](auto& data) { data.Characters.clear(); }), 1},
+        {changed([](auto& data) { data.EnemiesKilled = -1; }), 1},
+        {changed([](auto& data) { data.ChestsOpen = -1; }), 1},
+        {changed([](auto& data) { data.CurrentXP = data.MaxXP; }), 1},
+        {changed([](auto& data) { data.CurrentLevel = 0; }), 1},
+        {changed([](auto& data) { data.LevelUpsOwed = 1; }), 1}, // more cards than levels
     };
     for (const auto& [text, errors] : textsAndErrors) {
         SCOPED_TRACE(text);
@@ -191,6 +207,7 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         Relaunch();
         Runs().ValidateStage(3);
         Runs().ValidateWeaponLevels([](WeaponType) { return 5; });
+        Runs().ValidateTime(900);
         EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
         EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
         EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
