@@ -162,7 +162,10 @@ void GameManager::SaveGameRun() {
     Services::Get<GameRunService>().Store(RunSnapshot::Capture());
 }
 
+// A quit warns as the loss of focus does on a phone, which may end the game without a word.
 void GameManager::OnApplicationQuit() {
+    if (Services::Get<GameRunService>().IsSaveRunServiceEnabled())
+        SaveGameRun();
     Services::Get<AnalyticsService>().TrackAppQuitEvent();
     Singleton::OnApplicationQuit();
     Services::Shutdown();
