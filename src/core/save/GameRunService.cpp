@@ -134,7 +134,9 @@ void GameRunService::RequestLoad() {
 void GameRunService::Store(const std::optional<BattleGameData>& battleGameData) {
     if (!battleGameData)
         return;
-    Preferences::Get().Flush();
+    // The store has said so already, and a run ahead of the save on the disk could pay twice for a revive.
+    if (!Preferences::Get().Flush())
+        return OrrowinLogger::Log("The run is not stored while progress cannot be saved");
     try {
         Files::Data().Write(CacheFile, ToJsonText(*battleGameData));
     } catch (const FileError& error) {

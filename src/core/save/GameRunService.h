@@ -32,8 +32,9 @@ public:
     void BeginRun();
     const std::string& CurrentRunId() const { return _runId; }
 
-    // What the run has earned must be in the save first: this puts the save on the disk before the snapshot. A failed
-    // write is logged, and leaves the file and the held snapshot as they were.
+    // What the run has earned and spent must be on the disk first: this flushes the save before it writes, and stores
+    // nothing while the save cannot be written. A failed write is logged, and leaves the file and the held snapshot as
+    // they were.
     void Store(const std::optional<BattleGameData>& battleGameData);
     // When the run is settled or thrown away. Whatever the run has paid into the save reaches the disk first, with the
     // run's name, so that a snapshot which outlives this (the game may die at any moment) is never offered again. If
