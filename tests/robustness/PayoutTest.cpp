@@ -3,9 +3,15 @@
 #include "combat/characters/PlayerManager.h"
 #include "core/currency/CurrencyService.h"
 #include "core/save/GameRunService.h"
+#include "core/save/SaveService.h"
 #include "flow/GameProgression.h"
 #include "platform/base/Text.h"
+#include "platform/hosted/AdClient.h"
+#include "platform/hosted/StoreClient.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "playtest/Eyes.h"
+#include "playtest/JsonPath.h"
 #include "robustness/Installation.h"
 #include "robustness/KillPoints.h"
 
@@ -119,6 +125,93 @@ TEST(Storage, AKillAtAnyStepOfAPayoutLeavesItPaidExactlyOnce) {
                 "each launch after found {} (from {}) and no run to resume",
                 ending.name, steps, Told(settled.output, "story"), snapshotsLeftBehind, paid, before));
         }
+    }
+}
+
+// Each act that pays or charges, and the event right after which the game dies: the handlers that the game has
+// subscribed before run first.
+struct Act {
+    const char* name;
+    void (*reach)(Session&);
+    void (*armKiller)(const Object& owner);
+    const char* finish; // a script
+};
+
+void ToTheMenu(Session& session, std::string_view then) {
+    Play(session, "press \"No\"\nuntil scene MainMenu");
+    for (session.Wait(2); CanTap("@continue"); session.Wait(2)) // the notices of what has been unlocked
+        Play(session, "press @continue");
+    Play(session, then);
+}
+
+void KillAfterClickOn(const Object& owner, std::string_view name) {
+    FindByName(name)->Get<Button>()->OnClick.Subscribe(owner, [] { std::raise(SIGKILL); });
+}
+
+const Act Acts[] = {
+    {"a level of the spire", [](Session& session) { ToTheMenu(session, "press @tab-spire"); },
+     [](const Object& owner) { KillAfterClickOn(owner, "buy-health"); }, "tap @buy-health"},
+    {"a goal's reward", [](Session& session) { ToTheMenu(session, "wait 1"); },
+     [](const Object& owner) { KillAfterClickOn(owner, "goal-5"); }, "tap @goal-5"},
+    {"a pack for nuggets", [](Session& session) { ToTheMenu(session, "press @tab-shop"); },
+     [](const Object& owner) { KillAfterClickOn(owner, "buy-coin-stack"); }, "tap @buy-coin-stack"},
+    {"a pack for an ad", [](Session& session) { ToTheMenu(session, "press @tab-shop"); },
+     [](const Object& owner) { AdClient::Get().OnRewardReceived.Subscribe(owner, [] { std::raise(SIGKILL); }); },
+     "press @buy-ad-coins\nwait 20"},
+    {"a product of the store",
+     [](Session& session) {
+         ToTheMenu(session, "press @tab-shop\ndrag 0.5 0.8 0.5 0.2\nwait 2\npress @buy-nuggets-small");
+     },
+     [](const Object& owner) {
+         StoreClient::Get().OnPurchaseComplete.Subscribe(owner, [](const Product&) { std::raise(SIGKILL); });
+     },
+     "press @store-confirm\nwait 1"},
+    {"a revive",
+     [](Session& session) {
+         Play(session, "press \"Yes\"\nuntil scene GameScene\npress @continue");
+         PlayerManager::Instance()->TakeDamage(1'000'000);
+         Play(session, "until control @revive-currency 10");
+     },
+     [](const Object& owner) { KillAfterClickOn(owner, "revive-currency"); }, "tap @revive-currency"},
+};
+
+TEST(Storage, WhatIsPaidOrChargedIsOnTheDiskAtOnce) {
+    const Installation veteran;
+    veteran.PlayIn(); // rich, with a goal to claim and a run to resume
+    Json database = Json::Parse(veteran.backend.Read("GameData/cindervale.json"));
+    SetValueAt(database, "GameParameters.0.data.key=ReviveTimeTrigger.value", Json("0"));
+    veteran.backend.Write("GameData/cindervale.json", database.Dump());
+    for (const Act& act : Acts) {
+        SCOPED_TRACE(act.name);
+        const auto play = [&](bool dies) {
+            auto game = std::make_unique<Installation>();
+            game->CopyDataOf(veteran);
+            std::filesystem::copy(veteran.backend.Root(), game->backend.Root(),
+                                  std::filesystem::copy_options::overwrite_existing |
+                                      std::filesystem::copy_options::recursive);
+            const Outcome outcome = game->Launch([&](Session& session) {
+                session.Until([] { return CanTap("Yes"); }, 20, "the offer of the stored run");
+                act.reach(session);
+                Say("before " + ToJsonText(Services::Get<SaveService>().Record()));
+                const Object owner;
+                if (dies)
+                    act.armKiller(owner);
+                Play(session, act.finish);
+                Say("after " + ToJsonText(Services::Get<SaveService>().Record()));
+            });
+            return std::pair(std::move(game), outcome);
+        };
+        const auto [reference, lived] = play(/*dies=*/false);
+        ASSERT_THAT(lived, EndedWell());
+        ASSERT_NE(Told(lived.output, "before"), Told(lived.output, "after"));
+
+        const auto [game, killed] = play(/*dies=*/true);
+        ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+        const Outcome next = game->Launch([](Session& session) {
+            session.Launch();
+            Say("found " + ToJsonText(Services::Get<SaveService>().Record()));
+        });
+        EXPECT_EQ(Told(next.output, "found"), Told(lived.output, "after"));
     }
 }
 
