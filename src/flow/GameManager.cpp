@@ -97,6 +97,8 @@ void GameManager::OnGameDataLoaded() {
 
     auto& storedRuns = Services::Get<GameRunService>();
     storedRuns.ValidateWeaponLevels(LevelCountOf);
+    if (const float length = GameProgression::Instance()->GetLevelDuration(); length > 0)
+        storedRuns.ValidateTime(length);
     if (storedRuns.IsLoadRequested() && storedRuns.GetBattleGameData())
         StartTask(ResumeRun(*storedRuns.GetBattleGameData()));
     else
@@ -148,11 +150,22 @@ void GameManager::OnFocusChanged(bool hasFocus) {
 
 void GameManager::SaveGameRun() {
     // Earlier it would overwrite a good snapshot with a blank run; later it would offer a paid run again.
-    if (_isGameReady && !_isRestoring && !GameProgression::Instance()->IsRunSettled())
-        Services::Get<GameRunService>().Store(RunSnapshot::Capture());
+    GameProgression& rules = *GameProgression::Instance();
+    if (!_isGameReady || _isRestoring || rules.IsRunSettled())
+        return;
+    // A lost run is not stored: what its screen shows is taken home now, as the game may not come back.
+    if (rules.IsDefeatShown())
+        return rules.OnGameEnded();
+    // Nor is a fallen player, on the revive offer: the run stored before the fall stands.
+    if (const PlayerManager* player = PlayerManager::Instance(); player && player->PlayerIsDeath())
+        return;
+    Services::Get<GameRunService>().Store(RunSnapshot::Capture());
 }
 
+// A quit warns as the loss of focus does on a phone, which may end the game without a word.
 void GameManager::OnApplicationQuit() {
+    if (Services::Get<GameRunService>().IsSaveRunServiceEnabled())
+        SaveGameRun();
     Services::Get<AnalyticsService>().TrackAppQuitEvent();
     Singleton::OnApplicationQuit();
     Services::Shutdown();

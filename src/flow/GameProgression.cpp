@@ -109,10 +109,11 @@ void GameProgression::Initialize() {
 void GameProgression::StartRun() {
     Services::Get<TimeService>().Initialize();
     Services::Get<GameRunCurrencyService>().StartRun();
+    Services::Get<GameRunService>().BeginRun();
     Analytics().TrackStageStart();
     _isInRun = true;
     _isInRunMenu = false;
-    _isSettled = false;
+    _isSettled = _isDefeatShown = false;
 }
 
 // Main menu
@@ -267,7 +268,7 @@ void GameProgression::OnLevelEnded() {
 
     auto& wallet = Services::Get<GameRunCurrencyService>();
     wallet.CalculateGameRunCurrencyOnCompleteLevel(Kills(), IsCompanionAlive());
-    wallet.EndRun();
+    StartTask(DiscardStoredRunWhenPaid(wallet.EndRun()));
     Show(GameManager::Instance()->gameEndStateUI);
 }
 
@@ -280,8 +281,14 @@ void GameProgression::OnGameEnded() {
 
     auto& wallet = Services::Get<GameRunCurrencyService>();
     wallet.CalculateGameRunCurrencyOnDeath(Kills(), IsCompanionAlive());
-    wallet.EndRun();
     ResetGameEvents();
+    StartTask(DiscardStoredRunWhenPaid(wallet.EndRun()));
+}
+
+// The payout and the unlocks before it reach the disk in one write, which also names the run as paid; only then does
+// its snapshot go.
+Task<> GameProgression::DiscardStoredRunWhenPaid(Future<> payout) {
+    co_await payout;
     DiscardStoredRun();
 }
 
@@ -306,7 +313,7 @@ void GameProgression::OnVictoryPanel_OnContinue() {
 }
 
 void GameProgression::OnGameOverPanelShown() {
-    _isInRunMenu = true;
+    _isInRunMenu = _isDefeatShown = true;
     Analytics().TrackDefeatPopupShow();
     // Only a victory earns the stage's full length.
     RecordSurvival(std::min(LevelSeconds(), LevelManager::Instance()->GetFinalWave().Time - 1));

@@ -3,6 +3,7 @@
 #include "combat/weapons/WeaponType.h"
 #include "core/Singleton.h"
 #include "enemies/DamageType.h"
+#include "platform/async/Future.h"
 
 namespace Game {
 
@@ -64,6 +65,7 @@ public:
     void OnDefeatPanel_OnGoToMainMenu();
     void OnDefeatPanel_RestartGame();
     bool IsRunSettled() const { return _isSettled; }
+    bool IsDefeatShown() const { return _isDefeatShown; }
     bool IsCompanionAlive() const;
     void TrackGameEvents();
     void ResetGameEvents();
@@ -79,6 +81,7 @@ private:
     void OnPreLevelUp();
     void OnEnemyBossKilled(EnemyBase& boss, DamageType damageType, Vec3 direction);
     Task<> OpenAfterDeath(bool offersRevive);
+    Task<> DiscardStoredRunWhenPaid(Future<> payout);
     Task<> UnlockEveryStage();
 
     float _preLevelUpVignetteIntensity = 0.5f;
@@ -87,6 +90,7 @@ private:
     bool _isUpgrading = false;
     bool _isInRunMenu = false;
     bool _isSettled = false;
+    bool _isDefeatShown = false;
 };
 
 } // namespace Game

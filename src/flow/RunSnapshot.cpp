@@ -24,7 +24,9 @@ BattleGameData Capture() {
             .MaxXP = player.MaxXp.Value(),
             .CurrentXP = player.CurrentXp.Value(),
             .Version = std::string(Device::ApplicationVersion()),
-            .DatabaseName = GameDataManager::GameDataFirebaseJSON};
+            .DatabaseName = GameDataManager::GameDataFirebaseJSON,
+            .LevelUpsOwed = PlayerManager::Instance()->LevelUpsOwed(),
+            .RunId = Services::Get<GameRunService>().CurrentRunId()};
 }
 
 void Restore(const BattleGameData& run) {
@@ -39,6 +41,7 @@ void Restore(const BattleGameData& run) {
     player.MaxXp.Set(run.MaxXP);
     player.CurrentXp.Set(run.CurrentXP);
     player.CurrentLevel.Set(run.CurrentLevel);
+    PlayerManager::Instance()->OweLevelUps(run.LevelUpsOwed);
 }
 
 } // namespace Game::RunSnapshot

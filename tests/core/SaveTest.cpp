@@ -40,6 +40,8 @@ protected:
         data.Level = 2;
         data.Time = 28;
         data.CurrencyContainer.GetOrAddCurrency(SoftCurrency, 7.5f);
+        data.CurrentLevel = 1;
+        data.MaxXP = 5;
         data.Version = Device::ApplicationVersion();
         data.DatabaseName = "cindervale";
         return data;
@@ -72,15 +74,40 @@ TEST_F(SaveTest, SaveSurvivesARelaunchInItsStoredForm) {
 
 TEST_F(SaveTest, DamagedSaveIsKeptAsideAndTheLastGoodOneUsed) {
     Bank().AddCurrencyAmount(SoftCurrency, 30, /*forceSave=*/true);
-    for (const char* damaged : {R"({"Currencies":)", R"({"UnlockedStages":{"_array":[1],"_count":5}})"}) {
+    Json withoutBalances = Json::Parse(ToJsonText(Save().Record()));
+    withoutBalances.Remove("Currencies");
+    const std::string damagedSaves[] = {
+        R"({"Currencies":)", R"({"UnlockedStages":{"_array":[1],"_count":5}})", "", "{}", "[]", withoutBalances.Dump()};
+    for (int kept = 1; const std::string& damaged : damagedSaves) {
+        SCOPED_TRACE(damaged);
         engine.reset();
         Files::Data().Write("preferences.json", Json().Set(SaveService::SaveDataKey, damaged).Dump());
         console.errors.clear();
         Relaunch();
         EXPECT_EQ(Balance(SoftCurrency), 30);
         EXPECT_EQ(console.errors.size(), 1u);
+        EXPECT_THAT(Files::Data().Read(fmt::format("preferences.damaged-{}.json", kept++)),
+                    HasSubstr(Json(damaged).Dump()));
+        // The next save keeps the good copy good.
+        Save().SaveNow();
+        EXPECT_THAT(Files::Data().Read("preferences.backup.json"), HasSubstr(R"(\"_amount\":30)"));
     }
-    EXPECT_THAT(Files::Data().Read("preferences.damaged-2.json"), HasSubstr("_count"));
+}
+
+TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
+    Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
+    Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, -100});
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level2, 300});
+    ASSERT_TRUE(Save().SaveNow());
+    Relaunch();
+
+    EXPECT_EQ(Balance(SoftCurrency), 0);
+    EXPECT_EQ(Balance(HardCurrency), SaveService::MostCurrency);
+    const FastArray<KeyValueSave>& bestTimes = Save().Record().LongestSurvivalTimePerStage;
+    ASSERT_EQ(bestTimes.Count(), 1);
+    EXPECT_EQ(bestTimes[0].Value, 300);
+    EXPECT_EQ(console.errors.size(), 3u);
 }
 
 TEST_F(SaveTest, PaymentsNeedTheWholePrice) {
@@ -133,6 +160,7 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
 
     Runs().ValidateStage(3);
     Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
+    Runs().ValidateTime(29);
     ASSERT_TRUE(Runs().IsGameRunCacheAvailable());
     EXPECT_EQ(ToJsonText(*Runs().GetBattleGameData()), ToJsonText(Snapshot()));
     EXPECT_EQ(Runs().GetWaveToRestartTime(), 28);
@@ -156,6 +184,21 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         {changed([](auto& data) { data.Level = 3; }), 1},
         {changed([](auto& data) { data.Characters[0].WeaponsData[0].CurrentLevel = 6; }), 1},
         {changed([](auto& data) { data.Characters[0].WeaponsData[0].Type = WeaponType(99); }), 1},
+        // Numbers that no run holds
+        {changed([](auto& data) { data.Time = 2147483648.0f; }), 1},
+        {changed([](auto& data) { data.Time = -1; }), 1},
+        {changed([](auto& data) { data.Time = 900; }), 1}, // the stage is over
+        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(SoftCurrency).Add(3.4e38f); }), 1},
+        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(HardCurrency, -5); }), 1},
+        {changed([](auto& data) { data.Characters[0].Health = 0; }), 1}, // a dead run
+        {changed([](auto& data) { data.Characters[0].IsDead = true; }), 1},
+        {changed([](auto& data) { data.Characters[0].MaxHealth = 0; }), 1},
+        {changed([](auto& data) { data.Characters.clear(); }), 1},
+        {changed([](auto& data) { data.EnemiesKilled = -1; }), 1},
+        {changed([](auto& data) { data.ChestsOpen = -1; }), 1},
+        {changed([](auto& data) { data.CurrentXP = data.MaxXP; }), 1},
+        {changed([](auto& data) { data.CurrentLevel = 0; }), 1},
+        {changed([](auto& data) { data.LevelUpsOwed = 1; }), 1}, // more cards than levels
     };
     for (const auto& [text, errors] : textsAndErrors) {
         SCOPED_TRACE(text);
@@ -164,6 +207,7 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         Relaunch();
         Runs().ValidateStage(3);
         Runs().ValidateWeaponLevels([](WeaponType) { return 5; });
+        Runs().ValidateTime(900);
         EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
         EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
         EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);

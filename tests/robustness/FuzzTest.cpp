@@ -1,4 +1,5 @@
 #include "companion/chat/LLMRequestService.h"
+#include "core/currency/CurrencyService.h"
 #include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
 #include "enemies/waves/LevelSheet.h"
@@ -136,14 +137,33 @@ TEST(Fuzz, Snapshot) {
 }
 
 TEST(FuzzFindings, InTheSnapshot) {
+    constexpr struct {
+        const char *path, *value;
+        bool isRefused;
+    } Findings[] = {
+        {"Characters.0.Position.y", "3e38", false}, // the endless ground counted past the int's limits
+        {"Time", "2147483648", true},               // the analytics' pulses never caught up with the clock
+        {"Time", "5000", true},                     // a run resumed after its stage had ended
+        {"CurrencyContainer._currencyDefinitions.0._amount", "3.4e38", true}, // paid into the save at the run's end
+    };
     const Installation veteran;
     veteran.PlayIn();
-    const Installation game;
-    game.CopyDataOf(veteran);
-    Json snapshot = Json::Parse(game.data.Read(GameRunService::CacheFile));
-    SetValueAt(snapshot, "Characters.0.Position.y", Json(3e38)); // the endless ground counted past the int's limits
-    game.data.Write(GameRunService::CacheFile, snapshot.Dump());
-    EXPECT_THAT(game.Launch(PlayWhateverComes), EndedWell());
+    for (const auto& [path, value, isRefused] : Findings) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        const Installation game;
+        game.CopyDataOf(veteran);
+        Json snapshot = Json::Parse(game.data.Read(GameRunService::CacheFile));
+        SetValueAt(snapshot, path, Json::Parse(value));
+        game.data.Write(GameRunService::CacheFile, snapshot.Dump());
+        const Outcome outcome = game.Launch([](Session& session) {
+            PlayWhateverComes(session);
+            for (const auto currency : {CurrencyIds::SoftCurrency, CurrencyIds::HardCurrency})
+                if (!(Services::Get<CurrencyService>().GetCurrencyAmount(currency).Amount() < 1e6f))
+                    throw Failure(fmt::format("the save holds {}", ToJsonText(Services::Get<SaveService>().Record())));
+        });
+        EXPECT_THAT(outcome, EndedWell());
+        EXPECT_EQ(Contains(outcome.output, "cannot be used and is removed"), isRefused) << outcome.output;
+    }
 }
 
 TEST(Fuzz, Save) {

@@ -212,6 +212,10 @@ Action ReadKill(Arguments&) {
     return &Session::Kill;
 }
 
+Action ReadClose(Arguments&) {
+    return &Session::Close;
+}
+
 const struct {
     std::string_view name;
     Action (*read)(Arguments&);
@@ -242,6 +246,7 @@ const struct {
     {"shot", ReadShot, "FILE.png", "save what the player sees"},
     {"state", ReadState, "", "print the state of the game as JSON"},
     {"kill", ReadKill, "", "end the process at once, with no quit callbacks and no flush"},
+    {"close", ReadClose, "", "close the window: the game quits as it does for the close button, and stays closed"},
 };
 
 } // namespace
@@ -258,7 +263,8 @@ std::string DescribeCommands() {
     std::string text;
     for (const auto& command : Commands)
         text += fmt::format("  {:<26}{}\n", fmt::format("{} {}", command.name, command.usage), command.meaning);
-    return text + R"(  relaunch                  quit (unless killed) and start again with the same data folder
+    return text +
+           R"(  relaunch                  quit (unless killed or closed) and start again with the same data folder
 
 A CONDITION is: scene NAME | text "T" | gone "T" | log "T" | control "LABEL" | control @NAME | state PATH OP VALUE
   | sent JOURNAL "T" N (that many entries of a stand-in's journal, such as attribution, contain T)

@@ -56,6 +56,8 @@ void Session::SetCareer(const Career& career) {
 }
 
 Engine& Session::Launch() {
+    if (_isClosed)
+        throw Failure("the game has been closed; only a relaunch starts it again");
     if (!_application) {
         LaunchSettings settings = _options.settings;
         settings.DataFolder = DataFolder();
@@ -149,6 +151,13 @@ void Session::Quit() {
     if (_application)
         Engine::Current().Quit();
     _application.reset();
+}
+
+void Session::Close() {
+    Launch().RequestQuit(); // what the window does with its close button's event
+    RunFrame();
+    Quit();
+    _isClosed = true;
 }
 
 void Session::Kill() {

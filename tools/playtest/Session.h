@@ -66,6 +66,9 @@ public:
     Engine& Launch();
     // Ends the application in the ordinary way.
     void Quit();
+    // The same, but as a player does who closes the window: the quit is asked for, and the frame ends first. Nothing
+    // can start the game again in this process.
+    void Close();
     // Ends the process at once, as a flat battery would.
     [[noreturn]] void Kill();
 
@@ -80,6 +83,7 @@ private:
 
     SessionOptions _options;
     bool _isReachable = true;
+    bool _isClosed = false;
     const int _errorsBefore = Console::ErrorCount();
     Console::Sink _nextSink;
     std::deque<std::string> _unmatchedLines;

@@ -61,6 +61,12 @@ public:
     void ResetTrackGameEvents();
 
     bool PlayerIsDeath() const { return _isDying; }
+    // Levels reached whose card the player has yet to choose.
+    int LevelUpsOwed() const { return _levelUpsOwed; }
+    // For a resumed run: opens the level-up screen for a card that the stored run was owed.
+    void OweLevelUps(int count);
+    // The level-up screen has given a card.
+    void OnLevelUpChosen() { _levelUpsOwed = std::max(_levelUpsOwed - 1, 0); }
     bool IsLookingLeft() const;
     bool UsePredefinedBanters() const { return _usePredefinedBanters; }
     ScriptablePlayerConfig& Config() const;
@@ -116,6 +122,7 @@ private:
     Vec2 _facingDirection{};
     bool _isInitialized = false;
     bool _isDying = false;
+    int _levelUpsOwed = 0;
     float _preLevelUpVFXDuration = 1; // seconds
     bool _useBanterServiceLLM = false;
     bool _usePredefinedBanters = false;

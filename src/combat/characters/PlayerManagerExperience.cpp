@@ -33,6 +33,7 @@ void PlayerManager::LevelUp() {
     auto& stats = Services::Get<PlayerService>();
     stats.CurrentLevel.Set(stats.CurrentLevel.Value() + 1);
     SetMaxXp();
+    ++_levelUpsOwed;
 
     EnemyEvents::OnWarningStart.Invoke(nullptr);
     Services::Get<UIStateService>().SetState(EnemyManager::Instance()->bossWarningUIState, true);
@@ -59,6 +60,12 @@ Routine PlayerManager::WaitForLevelUp() {
     Services::Get<TimeService>().FreePause(this);
     PlayerEvents::OnPlayerLevelUp.Invoke(Services::Get<PlayerService>().CurrentLevel.Value());
     Services::Get<UIStateService>().SetState(_uiUpgradePopupState, true);
+}
+
+void PlayerManager::OweLevelUps(int count) {
+    _levelUpsOwed = count;
+    if (count > 0)
+        Services::Get<UIStateService>().SetState(_uiUpgradePopupState, true);
 }
 
 void PlayerManager::OnUpgradeLevelDone(WeaponType type) {

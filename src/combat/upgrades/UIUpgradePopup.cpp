@@ -3,6 +3,7 @@
 #include "combat/camera/CameraManager.h"
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/GameCharacterData.h"
+#include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerService.h"
 #include "combat/upgrades/AICOUpgradeUIUnit.h"
 #include "combat/upgrades/UIUpgradePopupTutorial.h"
@@ -157,6 +158,7 @@ void UIUpgradePopup::ConfirmChoice() {
 
     CharacterUpgradeManager& choice = *_characterUpgradeManagers[_currentCharacterID];
     choice.ConfirmSelection();
+    PlayerManager::Instance()->OnLevelUpChosen();
     choice.Character().OnUpgradeLevelDone(choice.WeaponType());
     GameProgression::Instance()->UpgradeEnd(choice.Character(), choice.WeaponType(), WeaponsOfSlot(0),
                                             WeaponsOfSlot(1));

@@ -45,7 +45,7 @@ void CurrencyService::Announce(std::string_view id, bool forceSave) {
     OnCurrencyAmountChanged.Invoke(GetCurrencyAmount(id));
     _saveService->Data.Sync();
     if (forceSave)
-        _saveService->Save();
+        _saveService->SaveNow();
 }
 
 } // namespace Game

@@ -39,9 +39,11 @@ struct BattleGameData {
     int CurrentXP = 0;
     std::string Version;
     std::string DatabaseName;
+    int LevelUpsOwed = 0; // levels reached whose card has not been chosen yet
+    std::string RunId;    // the same in every snapshot of one run, and in the save once the run has paid out
 
     JSON_FIELDS(Characters, Level, Time, CurrencyContainer, EnemiesKilled, ChestsOpen, CurrentLevel, MaxXP, CurrentXP,
-                Version, DatabaseName)
+                Version, DatabaseName, LevelUpsOwed, RunId)
 };
 
 } // namespace Game

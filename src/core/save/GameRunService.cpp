@@ -1,5 +1,7 @@
 #include "core/save/GameRunService.h"
 
+#include <random>
+
 #include "core/OrrowinLogger.h"
 #include "platform/hosted/Device.h"
 #include "platform/storage/Files.h"
@@ -9,7 +11,48 @@ namespace Game {
 namespace {
 
 constexpr std::string_view EnabledKey = "CacheServiceEnabled";
+// The name of the last run that was settled. It sits in the preference store beside the save, so the two reach the
+// disk in one write.
+constexpr std::string_view SettledRunKey = "SettledGameRun";
 constexpr float SecondsBeforeWave = 2;
+
+// What no run holds, however long and lucky: beyond these a snapshot is damaged.
+constexpr float LongestRun = 24 * 60 * 60; // seconds
+constexpr float MostRunCurrency = 1e6f;
+constexpr int MostHealth = 1'000'000;
+constexpr int HighestLevel = 10'000;
+
+std::string NewRunId() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
+// Empty when the run could be resumed.
+std::string ProblemWith(const BattleGameData& run) {
+    if (!(run.Time >= 0 && run.Time <= LongestRun))
+        return fmt::format("its clock reads {} s", run.Time);
+    for (const CurrencyDefinition& coins : run.CurrencyContainer.CurrencyDefinitions())
+        if (!(coins.Amount() >= 0 && coins.Amount() <= MostRunCurrency))
+            return fmt::format("its wallet holds {} {}", coins.Amount(), coins.Id());
+    if (run.Characters.empty())
+        return "it has no player";
+    for (const CharacterBattleGameData& character : run.Characters) {
+        const Vec3& at = character.Position;
+        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
+            return fmt::format("character {} stands nowhere", character.Id);
+        if (character.MaxHealth <= 0 || character.MaxHealth > MostHealth || character.Health > MostHealth)
+            return fmt::format("character {} has {} of {} health", character.Id, character.Health, character.MaxHealth);
+    }
+    if (run.Characters.front().IsDead || run.Characters.front().Health <= 0)
+        return "its player is dead";
+    if (run.EnemiesKilled < 0 || run.ChestsOpen < 0)
+        return fmt::format("it counts {} kills and {} chests", run.EnemiesKilled, run.ChestsOpen);
+    if (run.CurrentLevel < 1 || run.CurrentLevel > HighestLevel || run.MaxXP < 1 || run.CurrentXP < 0 ||
+        run.CurrentXP >= run.MaxXP || run.LevelUpsOwed < 0 || run.LevelUpsOwed >= run.CurrentLevel)
+        return fmt::format("its player is at level {} with {} of {} experience and {} cards owed", run.CurrentLevel,
+                           run.CurrentXP, run.MaxXP, run.LevelUpsOwed);
+    return {};
+}
 
 } // namespace
 
@@ -24,11 +67,25 @@ void GameRunService::Preprocess() {
         return;
     if (!IsGameRunCacheAvailable())
         return Remove();
+    const std::string& runId = _restoredBattleGameData->RunId;
+    if (!runId.empty() && runId == Preferences::Get().GetString(SettledRunKey)) {
+        // The game ended between paying the run out and removing its snapshot.
+        OrrowinLogger::Log(fmt::format("The stored run {} has been paid out already, and is removed", runId));
+        return Remove();
+    }
 
     // So that losing focus again before the next wave stores the same restart time.
     _timeLastEnemyWaves.push_back(_restoredBattleGameData->Time + SecondsBeforeWave);
+    ValidateNumbers();
     ValidateStage(INT32_MAX);
     ValidateWeaponLevels([](WeaponType) { return INT32_MAX; });
+}
+
+void GameRunService::ValidateNumbers() {
+    if (!_restoredBattleGameData)
+        return;
+    if (const std::string problem = ProblemWith(*_restoredBattleGameData); !problem.empty())
+        Reject(problem);
 }
 
 bool GameRunService::IsGameRunCacheAvailable() const {
@@ -57,9 +114,29 @@ void GameRunService::ValidateWeaponLevels(const std::function<int(WeaponType)>& 
                 return Reject(fmt::format("{} has no level {}", EnumName(weapon.Type), weapon.CurrentLevel));
 }
 
+void GameRunService::ValidateTime(float stageLength) {
+    if (_restoredBattleGameData && _restoredBattleGameData->Time >= stageLength)
+        Reject(fmt::format("its clock reads {} s, and the stage ends at {} s", _restoredBattleGameData->Time,
+                           stageLength));
+}
+
+void GameRunService::BeginRun() {
+    if (!_isLoadRequested)
+        _runId = NewRunId();
+}
+
+void GameRunService::RequestLoad() {
+    _isLoadRequested = true;
+    if (_restoredBattleGameData)
+        _runId = _restoredBattleGameData->RunId.empty() ? NewRunId() : _restoredBattleGameData->RunId;
+}
+
 void GameRunService::Store(const std::optional<BattleGameData>& battleGameData) {
     if (!battleGameData)
         return;
+    // The store has said so already, and a run ahead of the save on the disk could pay twice for a revive.
+    if (!Preferences::Get().Flush())
+        return OrrowinLogger::Log("The run is not stored while progress cannot be saved");
     try {
         Files::Data().Write(CacheFile, ToJsonText(*battleGameData));
     } catch (const FileError& error) {
@@ -71,10 +148,17 @@ void GameRunService::Store(const std::optional<BattleGameData>& battleGameData) 
 
 void GameRunService::ClearSavedData() {
     ClearWaveTime();
+    const std::string& settled = !_runId.empty() || !_restoredBattleGameData ? _runId : _restoredBattleGameData->RunId;
+    if (!settled.empty())
+        Preferences::Get().SetString(SettledRunKey, settled);
+    const bool isSaveOnDisk = Preferences::Get().Flush();
     if (!IsGameRunCacheAvailable())
         return;
     OrrowinLogger::Log("Game Run Cache DELETED");
-    Remove();
+    if (isSaveOnDisk)
+        Remove();
+    else
+        Forget();
 }
 
 void GameRunService::SaveWaveTime(float waveTime) {
@@ -104,9 +188,13 @@ void GameRunService::Reject(std::string_view reason) {
     Remove();
 }
 
-void GameRunService::Remove() {
+void GameRunService::Forget() {
     _restoredBattleGameData.reset();
     _isLoadRequested = false;
+}
+
+void GameRunService::Remove() {
+    Forget();
     try {
         Files::Data().Remove(CacheFile);
     } catch (const FileError& error) {

@@ -22,12 +22,23 @@ public:
     int GetBattleDataLevel() const { return _restoredBattleGameData.value().Level; }
 
     // A snapshot that reaches outside the game's data is treated as damaged: logged and removed. Call each as soon as
-    // that data is loaded, and before relying on the snapshot.
+    // that data is loaded, and before relying on the snapshot. Numbers that no run can hold are refused at the start.
     void ValidateStage(int stageCount);
     void ValidateWeaponLevels(const std::function<int(WeaponType)>& levelCountOf);
+    // Seconds: the stage's last wave. A run that has passed it has ended.
+    void ValidateTime(float stageLength);
 
-    // A failed write is logged, and leaves the file and the held snapshot as they were.
+    // A new run. A run that is being resumed keeps the name of its snapshot.
+    void BeginRun();
+    const std::string& CurrentRunId() const { return _runId; }
+
+    // What the run has earned and spent must be on the disk first: this flushes the save before it writes, and stores
+    // nothing while the save cannot be written. A failed write is logged, and leaves the file and the held snapshot as
+    // they were.
     void Store(const std::optional<BattleGameData>& battleGameData);
+    // When the run is settled or thrown away. Whatever the run has paid into the save reaches the disk first, with the
+    // run's name, so that a snapshot which outlives this (the game may die at any moment) is never offered again. If
+    // the disk refuses the save, the file stays: it is offered again only while the payout is not on the disk either.
     void ClearSavedData();
 
     void SaveWaveTime(float waveTime);
@@ -35,7 +46,7 @@ public:
     // A little before the older of the last two waves.
     float GetWaveToRestartTime() const;
 
-    void RequestLoad() { _isLoadRequested = true; }
+    void RequestLoad();
     bool IsLoadRequested() const { return _isLoadRequested; }
 
     bool IsSaveRunServiceEnabled() const;
@@ -45,12 +56,15 @@ public:
     void Preprocess() override;
 
 private:
+    void ValidateNumbers();
     void Reject(std::string_view reason);
+    void Forget();
     void Remove();
 
     std::vector<float> _timeLastEnemyWaves; // oldest first
     std::optional<BattleGameData> _restoredBattleGameData;
     bool _isLoadRequested = false;
+    std::string _runId; // of the run in play, or else empty
 };
 
 } // namespace Game

@@ -9,6 +9,10 @@ namespace Game {
 class SaveService : public Service {
 public:
     static constexpr std::string_view SaveDataKey = "CindervalePlayerSaveRecordSlot01";
+    // A balance beyond this is a damaged save, not a career.
+    static constexpr float MostCurrency = 1e9f;
+    // Seconds. A best time beyond a day is as damaged as one below zero.
+    static constexpr float LongestSurvival = 24 * 60 * 60;
 
     // Never null once the service is attached. Notifies at each load, save and change of a balance.
     Observable<PlayerSaveContainer*> Data;
@@ -16,10 +20,14 @@ public:
     PlayerSaveContainer& Record() { return _record; }
     bool IsInitialized() const { return Data.Value() != nullptr; }
 
-    // An entry that does not parse is logged and kept aside, and the last good one is used.
+    // An entry that does not parse, or lacks a field that every save holds, is logged and kept aside, and the last
+    // good one is used. An impossible balance or best time is corrected, with a line in the log.
     void Load();
     // The preference store takes it to disk within a second.
     void Save();
+    // The same, but on the disk before it returns: for whatever settles value, such as a payment. False when the disk
+    // refused it; the store tries again later.
+    bool SaveNow();
 
     void Preprocess() override { Load(); }
 

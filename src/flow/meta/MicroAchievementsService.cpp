@@ -65,7 +65,7 @@ void MicroAchievementsService::ClaimAchievementReward(const MicroAchievement& ac
         return;
     Services::Get<CurrencyService>().AddCurrencyAmount(
         CurrencyIds::SoftCurrency, static_cast<float>(achievement.RewardAmount), /*forceSave=*/false);
-    Save();
+    Services::Get<SaveService>().SaveNow();
 }
 
 void MicroAchievementsService::Save() {

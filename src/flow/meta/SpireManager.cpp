@@ -19,10 +19,13 @@ void SpireManager::Awake() {
                 fmt::format("The spire's stored {} level {} is below 0; none is owned", EnumName(type), *level));
             continue;
         }
-        track->currentLevel = ToInt(*level);
-        // Levels beyond the data add nothing, and one line in the log is enough to say so.
-        const int last = std::min(track->currentLevel, static_cast<int>(track->values.size()));
-        for (int owned = 0; owned <= last; ++owned)
+        // Levels beyond the data cannot be bought, and one line in the log is enough to say so.
+        const int last = std::max(static_cast<int>(track->values.size()) - 1, 0);
+        if (*level >= static_cast<float>(last + 1))
+            OrrowinLogger::LogError(
+                fmt::format("The spire's stored {} level {} is beyond its last, {}", EnumName(type), *level, last));
+        track->currentLevel = std::min(ToInt(*level), last);
+        for (int owned = 0; owned <= track->currentLevel; ++owned)
             track->accumValue += track->GetValueAtLevel(owned);
     }
 }
@@ -53,7 +56,7 @@ bool SpireManager::PurchaseNextLevel(SpireType type, int nextLevel) {
 void SpireManager::SaveLevel(SpireType type, int level) {
     auto& save = Services::Get<SaveService>();
     SaveEntries::Set(save.Record().SpireUpgrades, EnumName(type), static_cast<float>(level));
-    save.Save();
+    save.SaveNow();
 }
 
 int SpireManager::GetCurrentLevel(SpireType type) {

@@ -23,7 +23,7 @@ void PurchasesHandler::OnPurchaseSucceeded(std::span<const PayoutDefinition> pay
 void PurchasesHandler::OnPurchaseSucceeded(const Product& product) {
     OnProductPurchased.Invoke(product);
     OnPurchaseSucceeded(product.payouts);
-    Services::Get<SaveService>().Save();
+    Services::Get<SaveService>().SaveNow(); // the store has taken the money
 }
 
 } // namespace Game

@@ -22,7 +22,7 @@ std::optional<float> TimesBought(std::string_view id) {
 void CountPurchase(std::string_view id) {
     auto& save = Services::Get<SaveService>();
     SaveEntries::Set(save.Record().PurchasedProducts, id, TimesBought(id).value_or(0) + 1);
-    save.Save();
+    save.SaveNow(); // with the pack's payout, which nothing can give again
 }
 
 void ShowPart(const Component* part, bool isShown) {

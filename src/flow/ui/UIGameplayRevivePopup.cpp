@@ -54,7 +54,7 @@ Routine UIGameplayRevivePopup::CountDown() {
 void UIGameplayRevivePopup::OnClick_ReviveWithCurrency() {
     _countdown.Stop();
     if (Services::Get<CurrencyService>().PayCurrencyAmount(CurrencyIds::HardCurrency, _revivePrice,
-                                                           /*forceSave=*/false))
+                                                           /*forceSave=*/true))
         Revive(/*wasAd=*/false);
 }
 

@@ -67,7 +67,7 @@ void PreferenceStore::Set(std::string_view key, Json value) {
     _isDirty = true;
 }
 
-void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
+void PreferenceStore::ReadOrRecover(std::string_view key, bool isEmptyDamaged, const Reader& read) {
     const auto problemWith = [&read](const Json& entry) -> std::optional<std::string> {
         try {
             read(JsonReader(entry).Text());
@@ -76,7 +76,7 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
             return error.what();
         }
     };
-    if (_entries[key].IsNull() || _entries[key] == Json(""))
+    if (_entries[key].IsNull() || (!isEmptyDamaged && _entries[key] == Json("")))
         return;
     const std::optional<std::string> problem = problemWith(_entries[key]);
     if (!problem)

@@ -27,12 +27,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // A record stored as JSON text; nothing when the entry is missing or empty. An entry that does not parse is
-    // treated like a file that does not: logged, kept, and replaced by the good copy's entry if that one parses.
+    // What a stored record must hold to count as whole.
+    enum class Completeness {
+        AnyFields,  // nothing at all, where a missing or empty entry means that nothing was stored
+        EveryField, // every field; an empty entry is damaged too, as its writer never leaves one
+    };
+
+    // A record stored as JSON text; nothing when the entry is missing, or empty while that is allowed. An entry that
+    // is not whole is treated like a file that does not parse: logged, kept, and replaced by the good copy's entry if
+    // that one is whole.
     template <class T>
-    std::optional<T> GetRecord(std::string_view key) {
+    std::optional<T> GetRecord(std::string_view key, Completeness completeness = Completeness::AnyFields) {
         std::optional<T> record;
-        ReadOrRecover(key, [&record](const std::string& text) { record = FromJsonText<T>(text); });
+        const bool needsEveryField = completeness == Completeness::EveryField;
+        ReadOrRecover(key, needsEveryField, [&record, needsEveryField](const std::string& text) {
+            const Json document = Json::Parse(text);
+            if (needsEveryField)
+                RequireEveryField<T>(JsonReader(document));
+            record = FromJson<T>(document);
+        });
         return record;
     }
 
@@ -46,8 +59,19 @@ public:
 private:
     using Reader = std::function<void(const std::string&)>;
 
+    template <class T>
+    static void RequireEveryField(const JsonReader& object) {
+        object.Expect(Json::Kind::Object);
+        T probe{};
+        const auto require = [&object](std::string_view key, const auto&) {
+            if (object.IndexOf(key) == object.Value().Size())
+                object.Fail(std::string(key) + " is missing");
+        };
+        probe.Fields(require);
+    }
+
     void Set(std::string_view key, Json value);
-    void ReadOrRecover(std::string_view key, const Reader& read);
+    void ReadOrRecover(std::string_view key, bool isEmptyDamaged, const Reader& read);
     std::optional<Json> Load(std::string_view file);
     std::string FreeDamagedName() const;
 

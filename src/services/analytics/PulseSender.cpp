@@ -44,13 +44,17 @@ Routine PulseSender::SendProgressionPulse(int startingTime) {
 
 Routine PulseSender::AtEachPulse(int startingTime, std::function<void(int)> send) {
     const Observable<int>& levelTime = Services::Get<TimeService>().LevelTimeInt;
-    const int interval = std::max(ToInt(pulseInterval), 1);
-    for (int time = FastPulseStep;; time += time < interval ? FastPulseStep : interval) {
-        if (time < startingTime)
+    const std::int64_t interval = std::max(ToInt(pulseInterval), 1);
+    // Wide enough that the step past the clock's last second cannot overflow; that step ends the pulses.
+    for (std::int64_t time = FastPulseStep; time <= INT32_MAX; time += time < interval ? FastPulseStep : interval) {
+        if (time < startingTime) {
+            if (time >= interval) // straight to the first pulse at or after the start
+                time += (startingTime - time - 1) / interval * interval;
             continue;
+        }
         while (levelTime.Value() < time)
             co_await NextFrame();
-        send(time);
+        send(static_cast<int>(time));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "GameTest.h"
 #include "core/currency/CurrencyService.h"
 #include "core/save/SaveService.h"
@@ -8,6 +10,7 @@
 #include "flow/meta/SpireManager.h"
 #include "flow/meta/Unlocks.h"
 #include "flow/shop/UIShopItemController.h"
+#include "platform/base/Text.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UIStateService.h"
 #include "platform/ui/UiInspector.h"
@@ -41,7 +44,7 @@ TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
     StartRun();
     Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
     Save().SpireUpgrades.Add({"Health", 2.9f});
-    Save().SpireUpgrades.Add({"Heal", 999});
+    Save().SpireUpgrades.Add({"Heal", 1e9f});
     Save().SpireUpgrades.Add({"Attack", -2147483648.0f}); // a damaged save
     LeaveForMenu();
     SpireManager& spire = *SpireManager::Instance();
@@ -49,6 +52,10 @@ TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
     EXPECT_EQ(health.currentLevel, 2);
     EXPECT_EQ(spire.spireData.attack.currentLevel, 0);
     EXPECT_EQ(health.accumValue, health.values[1] + health.values[2]);
+    const SpireDataInstance& heal = spire.spireData.heal;
+    EXPECT_EQ(heal.currentLevel, std::ssize(heal.values) - 1) << "the last level there is";
+    EXPECT_EQ(heal.accumValue, std::accumulate(heal.values.begin(), heal.values.end(), 0.0f));
+    EXPECT_EQ(std::ranges::count_if(console.errors, [](const auto& line) { return Contains(line, "Heal"); }), 1);
 
     Give(CurrencyIds::SoftCurrency, health.prices[3] - 0.5f);
     EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, 3));
