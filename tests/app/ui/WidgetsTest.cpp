@@ -201,6 +201,13 @@ TEST_F(WidgetsTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_FALSE(UiInspector::IsTextFieldFocused());
 }
 
+TEST_F(WidgetsTest, TheCaretOfAnEmptyFieldBlinksClearOfThePlaceholder) {
+    InputField* field = TextField(page, "say", "Say something");
+    Tap("say");
+    const float caretRight = field->label->Frame().ScreenRect().min.x + 4;
+    EXPECT_GT(field->placeholder->Frame().ScreenRect().min.x, caretRight);
+}
+
 TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
     Counted(AnswersBack(IconButton(page, "pause", "ui/IconPause", {.anchor = TopRight})));
     Strike({Key::Escape});
