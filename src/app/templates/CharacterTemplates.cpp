@@ -132,6 +132,7 @@ Template HealthBarTemplate() {
 
 FloatingJoystick& AddJoystick(SceneObject& parent) {
     FloatingJoystick& joystick = *JoystickArea<FloatingJoystick>(parent);
+    joystick.base = joystick.background->Host().Get<Image>();
     joystick.Host().Add<PlayerInputListener>()._floatingJoystick = joystick;
     return joystick;
 }

@@ -5,10 +5,17 @@
 
 namespace Game {
 
-// The game's joystick. A pause lets go of it, so that the player does not walk off when play resumes.
+// The game's joystick. A pause lets go of it, so that the player does not walk off when play resumes. A thumb that
+// lands on the hero would hide him under the base, so the base then all but fades, and the knob alone shows.
 class FloatingJoystick : public Joystick {
 public:
+    Ref<Image> base; // the picture of the background; set by the builder
+
     void Awake() override;
+    void LateUpdate() override;
+
+private:
+    bool IsOverHero(Vec2 point) const;
 };
 
 } // namespace Game
