@@ -28,11 +28,17 @@ void UiSystem::Register(Canvas& canvas) {
 const UiTree& UiSystem::Refresh() {
     std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     _roots.clear();
-    for (const Canvas* canvas : _canvases) {
-        const SceneObject* parent = canvas->Host().Parent();
-        if (canvas->IsActiveAndEnabled() && !(parent && parent->GetInParents<Canvas>()))
+    int lowestShown = std::numeric_limits<int>::min();
+    const auto isRoot = [](const Canvas& canvas) {
+        const SceneObject* parent = canvas.Host().Parent();
+        return canvas.IsActiveAndEnabled() && !(parent && parent->GetInParents<Canvas>());
+    };
+    for (const Canvas* canvas : _canvases)
+        if (canvas->hidesBehind && isRoot(*canvas))
+            lowestShown = std::max(lowestShown, canvas->sortingOrder);
+    for (const Canvas* canvas : _canvases)
+        if (isRoot(*canvas) && canvas->sortingOrder >= lowestShown)
             _roots.push_back(&canvas->Host());
-    }
     _tree.Build(_roots, Screen::Bounds());
     return _tree;
 }
