@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr float BaseAlphaOverHero = 0.22f;
+constexpr float BaseAlphaOverHero = 0.22f, KnobAlphaOverHero = 0.6f;
 constexpr float HeroHalfHeight = 60; // layout pixels
 
 } // namespace
@@ -23,10 +23,12 @@ void FloatingJoystick::Awake() {
 }
 
 void FloatingJoystick::LateUpdate() {
-    if (!base)
+    if (!base || !knob)
         return;
     const std::optional<Vec2> thumb = FingerAt();
-    base->color.a = thumb && IsOverHero(*thumb) ? BaseAlphaOverHero : 1;
+    const bool isOverHero = thumb && IsOverHero(*thumb);
+    base->color.a = isOverHero ? BaseAlphaOverHero : 1;
+    knob->color.a = isOverHero ? KnobAlphaOverHero : 1;
 }
 
 bool FloatingJoystick::IsOverHero(Vec2 point) const {

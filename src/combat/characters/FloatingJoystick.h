@@ -6,10 +6,10 @@
 namespace Game {
 
 // The game's joystick. A pause lets go of it, so that the player does not walk off when play resumes. A thumb that
-// lands on the hero would hide him under the base, so the base then all but fades, and the knob alone shows.
+// lands on the hero would hide him under it, so then the base all but fades and the knob shows him through.
 class FloatingJoystick : public Joystick {
 public:
-    Ref<Image> base; // the picture of the background; set by the builder
+    Ref<Image> base, knob; // the pictures of the background and the handle; set by the builder
 
     void Awake() override;
     void LateUpdate() override;

@@ -73,11 +73,12 @@ TEST_F(PlayerTest, AThumbOnTheHeroLeavesHimInSightAndTheKnobInHand) {
     Finger::Press(hero);
     Wait(0.05f);
     EXPECT_LT(stick->base->color.a, 0.5f);
-    EXPECT_EQ(stick->handle->Host().Get<Image>()->color.a, 1);
+    EXPECT_GT(stick->knob->color.a, stick->base->color.a);
     Finger::Lift(hero);
     Finger::Press({200, 300});
     Wait(0.05f);
     EXPECT_EQ(stick->base->color.a, 1);
+    EXPECT_EQ(stick->knob->color.a, 1);
     Finger::Lift({200, 300});
 }
 
