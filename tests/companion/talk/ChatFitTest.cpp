@@ -26,14 +26,18 @@ ChatScript::Lines ScriptedLines() {
 
 // The family of a line said, in which a figure such as {kills} stands for any number.
 std::string FamilyOf(const std::string& said, const ChatScript::Lines& lines) {
-    for (const auto& [key, family] : lines) {
-        for (const std::string& line : family) {
-            const std::string escaped = std::regex_replace(line, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
-            const std::string pattern = std::regex_replace(escaped, std::regex(R"(\{\w+\})"), R"(\d+)");
-            if (std::regex_match(said, std::regex(pattern)))
-                return key;
+    static std::vector<std::pair<std::regex, std::string>> patterns;
+    if (patterns.empty()) {
+        for (const auto& [key, family] : lines) {
+            for (const std::string& line : family) {
+                const std::string escaped = std::regex_replace(line, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
+                patterns.emplace_back(std::regex_replace(escaped, std::regex(R"(\{\w+\})"), R"(\d+)"), key);
+            }
         }
     }
+    for (const auto& [pattern, key] : patterns)
+        if (std::regex_match(said, pattern))
+            return key;
     return "?";
 }
 
