@@ -13,7 +13,7 @@ constexpr float Rim = 100; // of the wood's nine-slice border
 } // namespace
 
 void SideBars::Preprocess() {
-    Renderer::Get().OnDrawInterface.Subscribe(this, &SideBars::Draw);
+    Renderer::Get().OnDrawBars.Subscribe(this, &SideBars::Draw);
 }
 
 void SideBars::Draw(DrawList& list) {
