@@ -63,8 +63,10 @@ std::string ChatScript::Answer(std::string_view prompt) {
     const Figures figures = FiguresIn(prompt);
     std::string line;
     for (const std::string& marker : _rules.questionAfter) {
-        if (const auto question = LineAfterLast(prompt, marker); question && line.empty())
+        if (const auto question = LineAfterLast(prompt, marker)) {
             line = FreshestLine({ReplyTo(*question, prompt.substr(0, prompt.rfind(marker)), figures)});
+            break;
+        }
     }
     if (line.empty())
         line = FreshestLine(SituationsIn(prompt, figures));
