@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/scenes/Scenes.h"
+#include "app/ui/SideBars.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/base/Text.h"
@@ -34,6 +35,7 @@ Application::Application(EngineOptions options, LaunchSettings settings, Sound s
     Engine::Get<LocalVoice>().isRepeatable = sound == Sound::Off;
     Engine::Get<Input>();
     Engine::Get<Renderer>();
+    Services::Get<SideBars>();
 
     SceneLoader& scenes = Engine::Get<SceneLoader>();
     scenes.Register("InitScene", BuildInitScene);

@@ -133,7 +133,7 @@ Action ReadType(Arguments& line) {
 
 Action ReadKey(Arguments& line) {
     const std::string name = line.Word();
-    const std::optional<Key> key = ParseEnum<Key>(name, /*ignoreCase=*/true);
+    const std::optional<Key> key = name == "esc" ? Key::Escape : ParseEnum<Key>(name, /*ignoreCase=*/true);
     if (!key)
         throw SyntaxError("there is no key " + name);
     return [=](Session& session) { PressKey(session, *key); };
@@ -230,7 +230,7 @@ const struct {
     {"drag", ReadDrag, "X1 Y1 X2 Y2", "a drag of 0.3 s, in the same fractions"},
     {"stick", ReadStick, "X Y | off", "hold the joystick in that direction (y up), or let go"},
     {"type", ReadType, "\"TEXT\"", "text input to the focused field"},
-    {"key", ReadKey, "NAME", "press and release a key, such as F1"},
+    {"key", ReadKey, "NAME", "press and release a key, such as F1, Esc or Back (a phone's)"},
     {"bot", ReadBot, "S [still]", "play for S seconds of level time, or until the revive offer or an end screen"},
     {"monkey", ReadMonkey, "S", "act at random for S seconds; fail on an exception or a screen with no way out"},
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},

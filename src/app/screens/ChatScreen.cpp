@@ -75,7 +75,7 @@ void AddChatHeader(Parent panel, UIAICOChat& chat) {
     const bool isScripted = Device::Get().settings.ChatUrl.empty();
     Label(caption, isScripted ? "Answers from scripted lines" : "Answers from a language model",
           {.size = 30, .color = Theme::Bone, .outlined = false, .wrap = false});
-    chat._btnClose = IconButton(header, "chat-close", "ui/IconClose");
+    chat._btnClose = AnswersBack(IconButton(header, "chat-close", "ui/IconClose"));
     chat._btnClose->sound = "sfx/Back"; // as every other close button
 }
 

@@ -27,7 +27,8 @@ void BuildNoInternetPanel(GameDataLoader& loader) {
 }
 
 void BuildUpdateDialog(VersionChecker& checker) {
-    auto popup = Popup(checker, "UpdateDialog", Theme::Order::Topmost + 1);
+    // Nothing goes on behind it, so nothing shows behind it either.
+    auto popup = Popup(checker, "UpdateDialog", Theme::Order::Topmost + 1, Theme::Blackout);
     auto panel = Column(popup, Theme::Parchment, {.anchor = Center, .width = PanelWidth, .gap = 32});
     Title(panel, "Update Needed");
     Icon(panel, Sprite("ui/AppIcon"), IconSize);
@@ -38,6 +39,7 @@ void BuildUpdateDialog(VersionChecker& checker) {
     checker.currentVersionText = Label(versions, "", note);
     checker.latestVersionText = Label(versions, "", note);
     checker.updateButton = PrimaryButton(panel, "update", "UPDATE");
+    popup->Get<Canvas>()->hidesBehind = true;
     checker.UpdateDialog = popup;
     popup->SetActive(false);
 }

@@ -104,7 +104,7 @@ void BuildDebugScreen(SceneObject& scene) {
 
     auto panel = Column(root, Theme::Wood, {.anchor = Center, .width = 1010, .gap = 12});
     Title(panel, "Debug");
-    debug.Closebutton = CloseButton(panel, "debug-close");
+    debug.Closebutton = AnswersBack(CloseButton(panel, "debug-close"));
 
     auto facts = Row(panel, {.gap = 12});
     Label(facts, "Enemies");

@@ -14,7 +14,7 @@ void BuildHouseAdScreen(SceneObject& root) {
     Label(panel, "The game's own card, in place of a real ad.", {.size = Theme::SmallText});
     ad.countdownText = Heading(panel, "");
     ad.progress = Bar(panel, Theme::Gold, {.height = 56});
-    ad.closeButton = SecondaryButton(panel, "ad-close", "CLOSE WITHOUT REWARD");
+    ad.closeButton = AnswersBack(SecondaryButton(panel, "ad-close", "CLOSE WITHOUT REWARD"));
     ad.card = popup;
     popup->SetActive(false);
 }

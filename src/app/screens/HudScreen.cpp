@@ -103,7 +103,7 @@ void BuildHudScreen(SceneObject& scene) {
     auto top = Column(root, {.anchor = TopEdge, .y = -20, .margin = 28, .gap = 4});
     auto first = Row(top, {.gap = 16});
     AddExperience(first);
-    hud._pauseButton = IconButton(first, "pause", "ui/IconPause");
+    hud._pauseButton = AnswersBack(IconButton(first, "pause", "ui/IconPause"));
 
     auto second = Row(top, {.gap = 20, .padding = Insets(8, 0)});
     hud._killCountText = CurrencyPill(second, "ui/IconSkull", "", {.width = CounterWidth});

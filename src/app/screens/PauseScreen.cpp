@@ -25,7 +25,7 @@ void BuildPauseScreen(SceneObject& scene) {
     menu._imageBlood = Icon(menu._bloodSlider->Host().Parent()->Child(0), "ui/IconBlood", 72);
 
     Divider(panel);
-    menu._continueButton = PrimaryButton(panel, "continue", "CONTINUE");
+    menu._continueButton = AnswersBack(PrimaryButton(panel, "continue", "CONTINUE"));
     menu._restartButton = DangerButton(panel, "leave", "LEAVE RUN", {.height = Theme::ThumbSize});
     Label(panel, "Leaving forfeits what this run has earned.", {.size = Theme::SmallText, .color = Theme::Faded});
     ShowWhile(root, RunStates::Pause);

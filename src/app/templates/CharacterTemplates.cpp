@@ -132,6 +132,8 @@ Template HealthBarTemplate() {
 
 FloatingJoystick& AddJoystick(SceneObject& parent) {
     FloatingJoystick& joystick = *JoystickArea<FloatingJoystick>(parent);
+    joystick.base = joystick.background->Host().Get<Image>();
+    joystick.knob = joystick.handle->Host().Get<Image>();
     joystick.Host().Add<PlayerInputListener>()._floatingJoystick = joystick;
     return joystick;
 }

@@ -75,6 +75,11 @@ Button* CloseButton(Parent panel, std::string name) {
     return button;
 }
 
+Button* AnswersBack(Button* button) {
+    button->answersBack = true;
+    return button;
+}
+
 Button* MakeButton(Parent object, std::string name) {
     object->name = std::move(name);
     Button& button = object->Add<Button>();

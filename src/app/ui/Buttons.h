@@ -19,6 +19,10 @@ Button* IconButton(Parent parent, std::string name, Sprite icon, const Place& pl
 // On the top right corner of a panel.
 Button* CloseButton(Parent panel, std::string name);
 
+// The back key clicks it while it is the frontmost such button in reach: the way out of a popup, or into the pause
+// menu.
+Button* AnswersBack(Button* button);
+
 // Makes a button of something that has a look of its own, such as a card or a tab. It dips when pressed and looks the
 // same when locked.
 Button* MakeButton(Parent object, std::string name);

@@ -1,6 +1,7 @@
 #include "app/ui/Containers.h"
 
 #include "app/ui/PopIn.h"
+#include "app/ui/PopupStack.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -40,12 +41,13 @@ SceneObject* FullScreen(Parent parent, std::string name, int order) {
     return root;
 }
 
-SceneObject* Popup(Parent parent, std::string name, int order) {
+SceneObject* Popup(Parent parent, std::string name, int order, Color backdropColor) {
     SceneObject* root = FullScreen(parent, std::move(name), order);
     root->Add<PopIn>();
+    root->Add<OpenPopup>();
     // Larger than the screen, so that it covers it while the popup is still small.
     Image& backdrop = Box(root, "backdrop", {.anchor = Stretch, .margin = -400})->Add<Image>(Sprite::White());
-    backdrop.color = Theme::Dim;
+    backdrop.color = backdropColor;
     backdrop.blocksTaps = true;
     return root;
 }

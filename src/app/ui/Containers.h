@@ -8,7 +8,7 @@ namespace Game {
 // A canvas over the whole screen, through which taps pass. Inside another canvas, the order counts from that one's.
 SceneObject* FullScreen(Parent parent, std::string name, int order = Theme::Order::Page);
 // The same over a dimmed backdrop (its child "backdrop") that takes all taps. It pops up each time it is shown.
-SceneObject* Popup(Parent parent, std::string name, int order = Theme::Order::Popup);
+SceneObject* Popup(Parent parent, std::string name, int order = Theme::Order::Popup, Color backdrop = Theme::Dim);
 
 // A surface's picture is the Image on the same object. It lets taps through unless that says otherwise.
 SceneObject* Column(Parent parent, const Place& place = {});

@@ -1,6 +1,7 @@
 #include "app/ui/Displays.h"
 
 #include "app/ui/Containers.h"
+#include "app/ui/PopupStack.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace Game {
@@ -51,6 +52,7 @@ TextLabel* Title(Parent parent, std::string text, const Place& place) {
         ribbon = Row(parent, Ribbon, {.anchor = TopEdge, .y = Rise, .height = RibbonHeight, .margin = 56});
     } else {
         ribbon = Row(parent, Ribbon, place.OrSize(Fit, RibbonHeight));
+        ribbon->Add<GivesWayToPopups>();
         RectTransform& rect = *ribbon->Get<RectTransform>();
         rect.minSize.x = 640;
         rect.maxSize.x = std::min(place.maxWidth, WidestLine);

@@ -18,7 +18,8 @@ inline constexpr Color Venom = Color::Hex(0x5fd04a);
 inline constexpr Color Ghost = Color::Hex(0x5fd6c8);
 inline constexpr Color Denim = Color::Hex(0x3b86d9);
 inline constexpr Color Violet = Color::Hex(0x8a52b8);
-inline constexpr Color Dim = Color::Hex(0x140a0c, 0.76f); // behind a popup
+inline constexpr Color Dim = Color::Hex(0x140a0c, 0.76f);  // behind a popup
+inline constexpr Color Blackout = Color::Hex(0x140a0c, 1); // behind a popup that ends all else
 
 inline constexpr float SmallText = 34, BodyText = 44, HeadingText = 58, TitleText = 68, HugeText = 110;
 

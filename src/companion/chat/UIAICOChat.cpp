@@ -9,6 +9,7 @@
 #include "core/time/TimeService.h"
 #include "flow/SceneTransitionManager.h"
 #include "platform/audio/AudioService.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -21,6 +22,7 @@ void UIAICOChat::Awake() {
     // The way out is wired in any case, or a broken file would trap the player here.
     _btnClose->OnClick.Subscribe(this, &UIAICOChat::OnClose);
     _btnCloseEndScreen->OnClick.Subscribe(this, &UIAICOChat::OnCloseEndScreen);
+    _runMoments = Files::TryLoadContent<RunMoment::Words>("text/run-moments.json").value_or(RunMoment::Words{});
     if (!texts)
         return;
     _promptTexts = *texts;
@@ -48,10 +50,7 @@ void UIAICOChat::OnSendRequestToLLM() {
     try {
         auto& client = Services::Get<LLMRequestService>();
         client.AddPlayerMessage(message);
-        auto& tracker = Services::Get<DataTrackerService>();
-        tracker.ReportAllTrackedData(/*debug=*/false);
-        const std::string prompt =
-            Services::Get<PromptService>().ConcatenatePrompt(tracker.GetLastLog(), message, ChatHistory);
+        const std::string prompt = Services::Get<PromptService>().ConcatenatePrompt(GameEvents(), message, ChatHistory);
         request = client.SendLLMRequest("", _promptTexts.systemText, prompt, "", this,
                                         std::bind_front(&UIAICOChat::OnLlmResponded, this));
         ChatHistory += " I said: " + message + " ";
@@ -68,6 +67,21 @@ Routine UIAICOChat::GiveInputBackAfter(TaskHandle request) {
     ResetInputField();
     _noAnswerNotice->SetActive(true);
     co_await ScrollToEnd(); // the notice takes its room from the list
+}
+
+std::string UIAICOChat::GameEvents() {
+    auto& tracker = Services::Get<DataTrackerService>();
+    tracker.ReportAllTrackedData(/*debug=*/false);
+    std::string events;
+    try {
+        events = tracker.TrackPlayerValues() + " ";
+    } catch (const std::exception& error) {
+        OrrowinLogger::LogWarning(fmt::format("The chat goes without the player's figures: {}", error.what()));
+    }
+    events += RunMoment::Now().Describe(_runMoments);
+    if (!tracker.GetLastLog().empty())
+        events += " " + tracker.GetLastLog();
+    return events;
 }
 
 void UIAICOChat::OnLlmResponded(const std::string& answer) {

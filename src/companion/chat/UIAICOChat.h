@@ -2,6 +2,7 @@
 
 #include "companion/chat/LLMRequestService.h"
 #include "companion/chat/PromptTexts.h"
+#include "companion/tracking/RunMoment.h"
 #include "platform/Forward.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/UIState.h"
@@ -48,8 +49,11 @@ private:
     void AddBubble(const LLMRequestService::AiCoResponse& entry);
     Routine ScrollToEnd();
     Routine GiveInputBackAfter(TaskHandle request);
+    // Her view of the fight: his figures, where the run stands, and the tracked values.
+    std::string GameEvents();
 
     PromptTexts _promptTexts;
+    RunMoment::Words _runMoments;
     int _processedMessages = 0;
 };
 

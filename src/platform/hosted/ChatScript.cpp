@@ -55,15 +55,21 @@ ChatScript::ChatScript(Rules rules, Lines lines, std::uint64_t seed)
             require(cue.key);
     for (const std::string& key : {_rules.silence, _rules.otherQuestion, _rules.otherRemark})
         require(key);
+    for (const Reply& reply : _rules.replies)
+        require(reply.key);
 }
 
 std::string ChatScript::Answer(std::string_view prompt) {
-    for (const std::string& marker : _rules.questionAfter)
-        if (const auto question = LineAfterLast(prompt, marker))
-            return FreshestLine({TopicOf(*question)});
-
     const Figures figures = FiguresIn(prompt);
-    std::string line = FreshestLine(SituationsIn(prompt, figures));
+    std::string line;
+    for (const std::string& marker : _rules.questionAfter) {
+        if (const auto question = LineAfterLast(prompt, marker)) {
+            line = FreshestLine({ReplyTo(*question, prompt.substr(0, prompt.rfind(marker)), figures)});
+            break;
+        }
+    }
+    if (line.empty())
+        line = FreshestLine(SituationsIn(prompt, figures));
     for (const auto& [name, value] : figures)
         line = ReplaceAll(line, '{' + name + '}', std::to_string(value));
     return line;
@@ -94,7 +100,16 @@ std::string ChatScript::TopicOf(std::string_view question) const {
     return best;
 }
 
-std::vector<std::string> ChatScript::SituationsIn(std::string_view report, const Figures& figures) const {
+std::string ChatScript::ReplyTo(std::string_view question, std::string_view report, const Figures& figures) const {
+    const std::string topic = TopicOf(question);
+    const std::vector<std::string> held = HeldSituations(report, figures);
+    for (const Reply& reply : _rules.replies)
+        if (reply.topic == topic && std::ranges::count(held, reply.situation) > 0)
+            return reply.key;
+    return topic;
+}
+
+std::vector<std::string> ChatScript::HeldSituations(std::string_view report, const Figures& figures) const {
     const std::string words = SpacedWords(report);
     const auto holds = [&](const Cue& cue) {
         const auto figure = figures.find(cue.figure);
@@ -102,13 +117,17 @@ std::vector<std::string> ChatScript::SituationsIn(std::string_view report, const
         return (cue.figure.empty() || isInRange) && (cue.words.empty() || MatchStrength(cue, words) > 0);
     };
     std::vector<std::string> keys;
-    for (const Cue& situation : _rules.situations) {
-        if (!holds(situation))
-            continue;
-        if (situation.urgent)
+    for (const Cue& situation : _rules.situations)
+        if (holds(situation) && std::ranges::count(keys, situation.key) == 0)
+            keys.push_back(situation.key);
+    return keys;
+}
+
+std::vector<std::string> ChatScript::SituationsIn(std::string_view report, const Figures& figures) const {
+    const std::vector<std::string> keys = HeldSituations(report, figures);
+    for (const Cue& situation : _rules.situations)
+        if (situation.urgent && std::ranges::count(keys, situation.key) > 0)
             return {situation.key};
-        keys.push_back(situation.key);
-    }
     return keys.empty() ? std::vector{_rules.otherRemark} : keys;
 }
 

@@ -29,7 +29,8 @@ struct Touch {
 };
 
 // W, A, S and D stand for places on the keyboard, whatever is printed there.
-NAMED_ENUM(Key, Left, Right, Up, Down, W, A, S, D, Enter, Escape, Backspace, Delete, Home, End, F1);
+// Back is a phone's back key.
+NAMED_ENUM(Key, Left, Right, Up, Down, W, A, S, D, Enter, Escape, Backspace, Delete, Home, End, F1, Back);
 
 // A key going down or repeating, or text that was typed.
 using Keystroke = std::variant<Key, std::string>;

@@ -67,6 +67,9 @@ public:
     // Until the matching PopClip, nothing shows outside `area` or the rectangles pushed before it.
     void PushClip(const Rect& area);
     void PopClip();
+    // The same for an area that may lie beyond the screen, on the bars around it (see Screen::Window), which nothing
+    // else reaches.
+    void PushOutsideClip(const Rect& area) { _clips.push_back(area); }
 
     // Moves every corner drawn from now on, for perspective; null ends it.
     void SetWarp(std::function<Vec2(Vec2)> warp) { _warp = std::move(warp); }

@@ -21,6 +21,7 @@ layout(location = 4) in vec4 leftColor;
 layout(location = 5) in vec4 rightColor;
 layout(location = 6) in vec4 flashAndPage;
 uniform vec2 toClip;
+uniform vec2 origin;
 uniform vec2 toTexture;
 uniform int layerOfPage[128];
 out vec2 uv;
@@ -30,7 +31,7 @@ void main() {
     bool right = (gl_VertexID & 1) != 0;
     vec4 corners = gl_VertexID < 2 ? bottomCorners : topCorners;
     vec4 texels = gl_VertexID < 2 ? bottomTexels : topTexels;
-    gl_Position = vec4((right ? corners.zw : corners.xy) * toClip - 1.0, 0.0, 1.0);
+    gl_Position = vec4(((right ? corners.zw : corners.xy) + origin) * toClip - 1.0, 0.0, 1.0);
     uv = (right ? texels.zw : texels.xy) * toTexture;
     color = right ? rightColor : leftColor;
     flash = vec4(flashAndPage.rgb / 255.0, layerOfPage[int(flashAndPage.a)]);
@@ -103,6 +104,7 @@ void Clear(const Rect& pixels, Color color) {
 
 Rasteriser::Rasteriser() : _program(BuildProgram()) {
     _toClipLocation = glGetUniformLocation(_program, "toClip");
+    _originLocation = glGetUniformLocation(_program, "origin");
     _toTextureLocation = glGetUniformLocation(_program, "toTexture");
     _layersLocation = glGetUniformLocation(_program, "layerOfPage");
     glUseProgram(_program);
@@ -161,9 +163,12 @@ void Rasteriser::Draw(const DrawList& list) {
     if (size != Screen::WindowSize())
         Clear({{0, 0}, Screen::WindowSize()}, BarColor);
     Clear(viewport, list.background);
-    glViewport(static_cast<GLint>(viewport.min.x), static_cast<GLint>(viewport.min.y), static_cast<GLsizei>(size.x),
-               static_cast<GLsizei>(size.y));
-    glUniform2f(_toClipLocation, 2 / list.Size().x, 2 / list.Size().y);
+    // The whole window, so that the bars can be drawn on too; the scissor keeps everything else to its own clip.
+    const Vec2 window = Screen::WindowSize();
+    const Vec2 layoutPerPixel = list.Size() / size;
+    glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
+    glUniform2f(_toClipLocation, 2 / (window.x * layoutPerPixel.x), 2 / (window.y * layoutPerPixel.y));
+    glUniform2f(_originLocation, viewport.min.x * layoutPerPixel.x, viewport.min.y * layoutPerPixel.y);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
                  GL_STREAM_DRAW);
 

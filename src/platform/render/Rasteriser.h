@@ -31,6 +31,7 @@ private:
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
     int _toClipLocation = 0;
+    int _originLocation = 0;
     int _toTextureLocation = 0;
     int _layersLocation = 0;
     AtlasTexture _atlas;

@@ -28,6 +28,7 @@ void Renderer::OnFrame(FramePhase phase) {
     const Camera* camera = Camera::Main();
     const std::optional<View> view = camera ? std::optional(camera->GetView(camera->shakeOffset)) : std::nullopt;
     _list.background = camera ? camera->background : Colors::Black;
+    OnDrawBars.Invoke(_list);
     _world->Paint(_list, view ? &*view : nullptr, seconds);
     OnDrawInterface.Invoke(_list);
     _overlay->Draw(_list);

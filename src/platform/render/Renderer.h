@@ -21,6 +21,8 @@ public:
 
     static Renderer& Get() { return Engine::Get<Renderer>(); }
 
+    // Raised first, for what lies on the bars around the screen, which so takes one batch of its own.
+    Event<DrawList&> OnDrawBars;
     Event<DrawList&> OnDrawInterface;
 
     // The clock of sheet clips, particles and trails, as a factor of engine time. The game sets it to its own time

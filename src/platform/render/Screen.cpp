@@ -35,6 +35,10 @@ Rect Screen::Viewport() {
     return viewport;
 }
 
+Rect Screen::Window() {
+    return {-viewport.min / Scale(), (windowSize - viewport.min) / Scale()};
+}
+
 Vec2 Screen::FromWindow(Vec2 pixel) {
     return (Vec2(pixel.x, windowSize.y - pixel.y) - viewport.min) / Scale();
 }

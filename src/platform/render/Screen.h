@@ -25,6 +25,8 @@ public:
     static void Resize(int windowWidth, int windowHeight); // device pixels
     static Vec2 WindowSize();
     static Rect Viewport(); // the game's area in whole device pixels from the window's bottom left
+    // The whole window in layout pixels: the screen with the bars around it, if there are any.
+    static Rect Window();
 
     // From device pixels counted from the window's TOP left, as pointers report them, and back.
     static Vec2 FromWindow(Vec2 pixel);

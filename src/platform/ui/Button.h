@@ -23,6 +23,8 @@ public:
     Ref<Image> background; // takes the sprites of the look
     Ref<TextLabel> label;  // where it has one
     Ref<Image> icon;       // likewise
+    // The back key (Escape, or a phone's back) clicks the frontmost such button that a tap would reach.
+    bool answersBack = false;
 
     // What a tap does. Nothing happens unless it is interactable.
     void Click();

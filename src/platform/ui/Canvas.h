@@ -14,6 +14,8 @@ public:
     // Higher is in front; among equals, the one that woke later. Inside another canvas it counts from that one's order,
     // so 1 lifts a part over the rest of its screen.
     int sortingOrder;
+    // Says that it covers the whole screen: the outermost canvases behind it are neither drawn nor reached by taps.
+    bool hidesBehind = false;
 
     void Awake() override;
     void Describe(UiNode& node) override;

@@ -105,8 +105,11 @@ float InputField::WidthUpTo(size_t offset) const {
 
 void InputField::Describe(UiNode& node) {
     Control::Describe(node);
-    if (placeholder)
+    if (placeholder) {
         placeholder->SetEnabled(_text.empty());
+        // Clear of the caret, which blinks where the text will begin.
+        placeholder->Frame().anchoredPosition.x = HasFocus() ? CaretWidth * 3 : 0;
+    }
     label->SetText(_text);
     const float room = label->Host().Parent()->GetOrAdd<RectTransform>().LaidOutSize().x - CaretWidth;
     label->Frame().anchoredPosition.x = HasFocus() && room > 0 ? std::min(room - WidthUpTo(_caret), 0.0f) : 0;

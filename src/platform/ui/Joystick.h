@@ -24,6 +24,8 @@ public:
     // Within the unit circle; zero at rest.
     Vec2 Direction() const { return _direction; }
     bool IsHeld() const { return _holder != Holder::Nobody; }
+    // Where the base sits under a finger; nothing while it rests or keys push it.
+    std::optional<Vec2> FingerAt() const { return _holder == Holder::Finger ? std::optional(_center) : std::nullopt; }
     // Lets go. A finger that is still down has to be lifted before it counts again.
     void Release();
 

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
@@ -27,11 +28,17 @@ void UiSystem::Register(Canvas& canvas) {
 const UiTree& UiSystem::Refresh() {
     std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     _roots.clear();
-    for (const Canvas* canvas : _canvases) {
-        const SceneObject* parent = canvas->Host().Parent();
-        if (canvas->IsActiveAndEnabled() && !(parent && parent->GetInParents<Canvas>()))
+    int lowestShown = std::numeric_limits<int>::min();
+    const auto isRoot = [](const Canvas& canvas) {
+        const SceneObject* parent = canvas.Host().Parent();
+        return canvas.IsActiveAndEnabled() && !(parent && parent->GetInParents<Canvas>());
+    };
+    for (const Canvas* canvas : _canvases)
+        if (canvas->hidesBehind && isRoot(*canvas))
+            lowestShown = std::max(lowestShown, canvas->sortingOrder);
+    for (const Canvas* canvas : _canvases)
+        if (isRoot(*canvas) && canvas->sortingOrder >= lowestShown)
             _roots.push_back(&canvas->Host());
-    }
     _tree.Build(_roots, Screen::Bounds());
     return _tree;
 }
@@ -85,9 +92,13 @@ void UiSystem::RouteWheel() {
 }
 
 void UiSystem::RouteKeys() {
-    for (const Keystroke& stroke : _input.Keystrokes())
+    for (const Keystroke& stroke : _input.Keystrokes()) {
         if (_focusedField && _focusedField->IsInteractable())
             _focusedField->Type(stroke);
+        if (stroke == Keystroke(Key::Escape) || stroke == Keystroke(Key::Back))
+            if (Button* button = ReachableBackButton())
+                button->Click();
+    }
 
     const Vec2 direction = _focusedField ? Vec2() : _input.KeyDirection();
     Joystick* joystick = direction == Vec2() ? nullptr : ReachableJoystick();
@@ -103,6 +114,18 @@ Joystick* UiSystem::ReachableJoystick() {
         Joystick* joystick = node->own.control ? node->own.control->As<Joystick>() : nullptr;
         if (joystick && joystick->IsInteractable() && _tree.ControlAt(node->ScreenRect().Center()) == joystick)
             return joystick;
+    }
+    return nullptr;
+}
+
+// The frontmost, so that the popup on top closes first.
+Button* UiSystem::ReachableBackButton() {
+    const auto nodes = Refresh().Nodes();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        Button* button = (*node)->own.control ? (*node)->own.control->As<Button>() : nullptr;
+        if (button && button->answersBack && button->IsInteractable() && (*node)->IsVisible() &&
+            _tree.ControlAt((*node)->ScreenRect().Center()) == button)
+            return button;
     }
     return nullptr;
 }

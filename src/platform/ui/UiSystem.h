@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class Button;
 class Canvas;
 class InputField;
 class Joystick;
@@ -34,6 +35,7 @@ private:
     void RouteWheel();
     void RouteKeys();
     Joystick* ReachableJoystick();
+    Button* ReachableBackButton();
 
     Input& _input;
     std::vector<Ref<Canvas>> _canvases; // in the order they woke

@@ -19,15 +19,18 @@ constexpr std::pair<SDL_Scancode, Key> Keys[] = {
     {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_END, Key::End},       {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_AC_BACK, Key::Back},
 };
 
 void ForwardKey(const SDL_KeyboardEvent& event, Input& input) {
     const auto known = std::ranges::find(Keys, event.keysym.scancode, &std::pair<SDL_Scancode, Key>::first);
     if (known == std::end(Keys))
         return;
-    if (event.state == SDL_PRESSED)
+    // Held, it would open and close a popup over and over.
+    const bool isBackKey = known->second == Key::Escape || known->second == Key::Back;
+    if (event.state == SDL_PRESSED && !(event.repeat && isBackKey))
         input.PressKey(known->second);
-    else
+    else if (event.state == SDL_RELEASED)
         input.ReleaseKey(known->second);
 }
 

@@ -201,6 +201,41 @@ TEST_F(WidgetsTest, ATextFieldEditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_FALSE(UiInspector::IsTextFieldFocused());
 }
 
+TEST_F(WidgetsTest, TheCaretOfAnEmptyFieldBlinksClearOfThePlaceholder) {
+    InputField* field = TextField(page, "say", "Say something");
+    Tap("say");
+    const float caretRight = field->label->Frame().ScreenRect().min.x + 4;
+    EXPECT_GT(field->placeholder->Frame().ScreenRect().min.x, caretRight);
+}
+
+TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
+    Counted(AnswersBack(IconButton(page, "pause", "ui/IconPause", {.anchor = TopRight})));
+    Strike({Key::Escape});
+    EXPECT_EQ(clicks, 1);
+
+    int closes = 0;
+    SceneObject* lower = Popup(scene, "lower", Theme::Order::Popup);
+    AnswersBack(PrimaryButton(lower, "lower-close", "CLOSE", {.anchor = Bottom}));
+    SceneObject* upper = Popup(scene, "upper", Theme::Order::Modal);
+    AnswersBack(PrimaryButton(upper, "upper-close", "CLOSE"))->OnClick.Subscribe(scene, [&] {
+        ++closes;
+        upper->SetActive(false);
+    });
+    PrimaryButton(upper, "other", "OTHER", {.anchor = Top})->OnClick.Subscribe(scene, [&] { closes += 10; });
+    RunFrames();
+    Strike({Key::Back});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(upper->IsActiveInHierarchy());
+
+    // A popup without a way out holds the key back from what lies beneath it.
+    lower->SetActive(false);
+    Popup(scene, "blocking");
+    RunFrames();
+    Strike({Key::Escape});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetsTest, ADropdownChoosesFromItsListOrClosesOnATapOutside) {
     Dropdown* dropdown = DropdownField(page, "size", {"small", "large"});
     Tap("size");

@@ -2,6 +2,7 @@
 
 #include "GameTest.h"
 #include "combat/characters/CharacterService.h"
+#include "combat/characters/FloatingJoystick.h"
 #include "combat/characters/HapticsService.h"
 #include "combat/characters/HealthBar.h"
 #include "combat/characters/PlayerManager.h"
@@ -14,11 +15,13 @@
 #include "enemies/EnemyController.h"
 #include "flow/ui/RunStates.h"
 #include "platform/audio/AudioService.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIStateService.h"
+#include "support/Finger.h"
 
 namespace Game {
 namespace {
@@ -61,6 +64,22 @@ TEST_F(PlayerTest, WalksAtFullSpeedKeepsHisFacingAndStopsForAPause) {
     EXPECT_TRUE(player->spriteRenderer->IsPlaying("idle"));
     EXPECT_EQ(player->Direction(), Vec2(-1, 0));
     EXPECT_GT(player->FacingDirection().y, 0);
+}
+
+TEST_F(PlayerTest, AThumbOnTheHeroLeavesHimInSightAndTheKnobInHand) {
+    Start();
+    const Ref<FloatingJoystick> stick = FindFirst<FloatingJoystick>();
+    const Vec2 hero = ToVec2(Camera::Main()->WorldToScreen(player->Transform().Position()));
+    Finger::Press(hero);
+    Wait(0.05f);
+    EXPECT_LT(stick->base->color.a, 0.5f);
+    EXPECT_GT(stick->knob->color.a, stick->base->color.a);
+    Finger::Lift(hero);
+    Finger::Press({200, 300});
+    Wait(0.05f);
+    EXPECT_EQ(stick->base->color.a, 1);
+    EXPECT_EQ(stick->knob->color.a, 1);
+    Finger::Lift({200, 300});
 }
 
 TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {

@@ -15,6 +15,8 @@ ChatScript::Rules SmallRules() {
             .situations = {{.key = "count", .figure = "kills", .from = 10, .to = 99},
                            {.key = "hurt", .words = {"near death"}, .urgent = true},
                            {.key = "idle", .words = {"resting"}}},
+            .replies = {{.topic = "greeting", .situation = "hurt", .key = "hurt"},
+                        {.topic = "guns", .situation = "count", .key = "count"}},
             .silence = "silence",
             .otherQuestion = "unknown",
             .otherRemark = "shrug"};
@@ -38,6 +40,9 @@ TEST(ChatScriptTest, AnswersFitTheQuestionOrElseTheSituation) {
         {"He killed 100.", "Hm"},
         {"He killed 99999999999999.", "Hm"},
         {"He killed 12, resting near death.", "Run"},
+        {"He killed 12. He says: which gun?", "12 down"},
+        {"He killed 12. He says: hi", "Howdy"},
+        {"Resting near death. He says: hi", "Run"},
     };
     for (const auto& [prompt, answer] : cases)
         EXPECT_EQ(script.Answer(prompt), answer) << prompt;

@@ -43,7 +43,7 @@ UIUnlockPopup& UnlockPopup(Parent scene, UIState state, const UnlockWords& words
     auto& popup = root->Add<UIUnlockPopup>();
     popup._state = state;
     popup._confetti = confetti;
-    popup._btnContinue = PrimaryButton(panel, "continue", "CONTINUE");
+    popup._btnContinue = AnswersBack(PrimaryButton(panel, "continue", "CONTINUE"));
     ShowWhile(root, state);
     return popup;
 }

@@ -15,7 +15,7 @@ void BuildSettingsScreen(SceneObject& scene) {
     menu._voiceSlider = SliderRow(panel, "Voice", "ui/IconVoice");
     menu._fpsToggle = ToggleRow(panel, "60 frames a second", "ui/IconClock");
     Divider(panel);
-    menu._continueButton = PrimaryButton(panel, "continue", "DONE");
+    menu._continueButton = AnswersBack(PrimaryButton(panel, "continue", "DONE"));
     ShowWhile(root, MenuStates::Settings);
 }
 

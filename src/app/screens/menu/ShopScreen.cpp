@@ -103,7 +103,7 @@ void StoreSheet(SceneObject& scene) {
     store.price = Label(panel, "", {.color = Theme::Faded});
     Label(panel, "This is the game's own stand-in for a store. No money is charged.");
     auto buttons = Row(panel);
-    store.cancelButton = SecondaryButton(buttons, "store-cancel", "CANCEL", {.grow = 1});
+    store.cancelButton = AnswersBack(SecondaryButton(buttons, "store-cancel", "CANCEL", {.grow = 1}));
     store.confirmButton = PrimaryButton(buttons, "store-confirm", "CONFIRM", {.grow = 1});
     store.sheet->SetActive(false);
 }
