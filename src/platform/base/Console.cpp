@@ -29,8 +29,8 @@ std::string WithoutMarkup(std::string_view text) {
         plain.append(text.substr(0, open));
         text.remove_prefix(open);
         size_t tag = text.starts_with(Closing) ? Closing.size() : 0;
-        if (const size_t close = text.find('>'); text.starts_with(Opening) && close != text.npos)
-            tag = close + 1;
+        if (text.starts_with(Opening))
+            tag = text.find('>') + 1; // 0 when it never closes
         if (tag == 0) { // a "<" of the text itself
             plain += '<';
             tag = 1;
