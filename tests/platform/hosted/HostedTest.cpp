@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <thread>
+
 #include "platform/base/Text.h"
 #include "platform/hosted/Backend.h"
 #include "platform/hosted/Device.h"
@@ -10,6 +13,8 @@ namespace Platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using HostedTest = OutsideWorldTest;
 
 TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
@@ -76,6 +81,39 @@ TEST_F(HostedTest, TheDeviceKeepsItsIdAndOpensWebAddressesOnly) {
          {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", "https://host.invalid/a"})
         device.OpenUrl(url);
     EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://host.invalid/a"));
+}
+
+TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
+    const TemporaryFolder programs;
+    const std::string seen = programs.PathOf("seen");
+    programs.Write("xdg-open",
+                   fmt::format("#!/bin/sh\nenv > {0}.part; echo \"$1\" >> {0}.part; mv {0}.part {0}\n", seen));
+    std::filesystem::permissions(programs.PathOf("xdg-open"), std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH"), path = programs.Root() + ":" + oldPath;
+    const std::pair<const char*, const char*> variables[] = {{"PATH", path.c_str()},
+                                                             {"DISPLAY", ":7"},
+                                                             {"CINDERVALE_CHAT_TOKEN", "chat-key"},
+                                                             {"CINDERVALE_SPEECH_KEY", "speech-key"},
+                                                             {"CINDERVALE_REPOSITORY_TOKEN", "repository-key"},
+                                                             {"SOME_API_KEY", "other-key"}};
+    for (const auto& [name, value] : variables)
+        setenv(name, value, /*overwrite=*/1);
+
+    Device& device = Device::Get();
+    device.hasBrowser = true;
+    EXPECT_TRUE(device.OpenUrl("https://host.invalid/page?a=1&b=$HOME"));
+    while (!programs.Exists("seen"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const std::string environment = programs.Read("seen");
+    EXPECT_THAT(environment, HasSubstr("DISPLAY=:7\n"));
+    EXPECT_THAT(environment, HasSubstr("PATH=" + path));
+    EXPECT_THAT(environment, testing::EndsWith("\nhttps://host.invalid/page?a=1&b=$HOME\n"));
+    for (const char* key : {"chat-key", "speech-key", "repository-key", "other-key", "CINDERVALE"})
+        EXPECT_THAT(environment, Not(HasSubstr(key)));
+    for (const auto& [name, value] : variables)
+        unsetenv(name);
+    setenv("PATH", oldPath.c_str(), /*overwrite=*/1);
 }
 
 } // namespace
