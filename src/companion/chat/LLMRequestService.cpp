@@ -1,5 +1,6 @@
 #include "companion/chat/LLMRequestService.h"
 
+#include "companion/chat/AnswerText.h"
 #include "core/OrrowinLogger.h"
 #include "platform/hosted/Device.h"
 #include "platform/hosted/StandIn.h"
@@ -88,7 +89,8 @@ void LLMRequestService::HandleHttpResponse(const std::string& jsonResponse, bool
         return OrrowinLogger::LogError("Deserialized completion object is null or choices are missing.");
 
     for (const std::optional<Choice>& choice : *completion->choices) {
-        const std::string text = choice ? CleanString(choice->message.content) : "";
+        const std::string text =
+            choice ? AnswerText::Shortened(CleanString(choice->message.content), LongestAnswer) : "";
         if (text.empty())
             continue;
         AddAicoMessage(AiCoEmotion::Normal, text);

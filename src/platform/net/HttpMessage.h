@@ -14,7 +14,7 @@ struct HttpRequest {
     std::map<std::string, std::string> SecretHeaders{};
     std::string Body{};
     float TimeoutSeconds = 20;          // real time, for the whole exchange
-    std::size_t MaxBodySize = 16 << 20; // of the answer, in bytes
+    std::size_t MaxBodySize = 16 << 20; // of the answer once decoded, in bytes; counted as it arrives
 };
 
 struct HttpResponse {
