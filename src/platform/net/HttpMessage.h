@@ -21,6 +21,7 @@ struct HttpResponse {
     int Status = 0;      // 0 when no whole answer came
     std::string Body{};  // also for a status that means failure
     std::string Error{}; // empty for a whole answer with a 2xx status; never holds a key
+    bool TimedOut = false;
 
     bool Succeeded() const { return Error.empty(); }
 };

@@ -81,7 +81,7 @@ HttpResponse HttpTransfer::TakeResponse(CURLcode result) {
     if (_isTooLarge)
         return {.Error = fmt::format("The answer is larger than {} bytes", _request.MaxBodySize)};
     if (result != CURLE_OK)
-        return {.Error = curl_easy_strerror(result)};
+        return {.Error = curl_easy_strerror(result), .TimedOut = result == CURLE_OPERATION_TIMEDOUT};
     long status = 0;
     curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(_received), status / 100 == 2 ? "" : fmt::format("HTTP {}", status)};

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -45,6 +46,22 @@ TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
         EXPECT_EQ(Await(backend.SignInAnonymously()), std::nullopt);
         Http::Get().SetReachable(true);
     }
+}
+
+TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
+    std::atomic<bool> answers = false;
+    const Testing::LoopbackServer server(
+        [&answers](const auto&) { return Testing::LoopbackServer::Response{.Status = 404, .Stalls = !answers}; });
+    Backend backend(server.Url(), /*timeoutSeconds=*/0.05f);
+    EXPECT_FALSE(backend.IsSilent());
+    for (const char* node : {"first", "second"}) {
+        EXPECT_THROW(Await(backend.Read(node)), std::runtime_error);
+        EXPECT_TRUE(backend.IsSilent());
+    }
+    answers = true;
+    EXPECT_EQ(Await(backend.Read("third")), std::nullopt);
+    EXPECT_FALSE(backend.IsSilent());
+    EXPECT_FALSE(backend.IsWaiting());
 }
 
 TEST_F(HostedTest, RemoteValuesCountOnceActivatedAndOutlastABadFetch) {
