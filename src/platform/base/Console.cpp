@@ -31,7 +31,7 @@ std::string WithoutMarkup(std::string_view text) {
         size_t tag = text.starts_with(Closing) ? Closing.size() : 0;
         if (text.starts_with(Opening))
             tag = text.find('>') + 1; // 0 when it never closes
-        if (tag == 0) { // a "<" of the text itself
+        if (tag == 0) {               // a "<" of the text itself
             plain += '<';
             tag = 1;
         }
