@@ -12,7 +12,7 @@ void UIBackendNotice::OnEnable() {
 
 void UIBackendNotice::Update() {
     const Backend& backend = Backend::Get();
-    if (backend.IsWaiting() && !std::exchange(_isWaiting, true))
+    if (backend.IsWaiting() && !_isWaiting)
         _waitingSince = Clock::Now();
     _isWaiting = backend.IsWaiting();
     const bool isSlow = _isWaiting && Clock::Now() - _waitingSince >= secondsBeforeReaching;
