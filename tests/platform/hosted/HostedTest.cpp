@@ -119,8 +119,9 @@ TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
     Device& device = Device::Get();
     device.hasBrowser = true;
     EXPECT_TRUE(device.OpenUrl("https://host.invalid/page?a=1&b=$HOME"));
-    while (!programs.Exists("seen"))
+    for (int tries = 0; tries < 2000 && !programs.Exists("seen"); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(programs.Exists("seen")) << "the launcher never ran";
 
     const std::string environment = programs.Read("seen");
     EXPECT_THAT(environment, HasSubstr("DISPLAY=:7\n"));
