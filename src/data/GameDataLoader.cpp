@@ -14,6 +14,25 @@
 #include "services/debug/DebugOptions.h"
 
 namespace Game {
+namespace {
+
+// A document that parses can still lack what a run is made of; such a one is as wrongly typed as any.
+void RequireTables(const RootObject& document) {
+    const std::pair<const char*, bool> tables[] = {
+        {"LevelData", document.LevelData.empty()},
+        {"CollectibleData", document.CollectibleData.empty()},
+        {"CameraSettings", document.CameraSettings.empty()},
+        {"AbilitiesData", document.AbilitiesData.empty()},
+        {"CharacterData", document.CharacterData.empty()},
+        {"LevelingData", document.LevelingData.empty()},
+        {"CollectiblesLevelDataArray", document.CollectiblesLevelDataArray.empty()},
+        {"GameParameters", !document.GameParameters || document.GameParameters->empty()}};
+    for (const auto& [table, isMissing] : tables)
+        if (isMissing)
+            throw std::runtime_error(fmt::format("{}: expected a list of at least one sheet", table));
+}
+
+} // namespace
 
 std::string GameDataLoader::JsonFileName() {
     return GameDataManager::GameDataFirebaseJSON + ".json";
@@ -51,7 +70,9 @@ Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string data
 
     const std::string cleaned = WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*text, "AbilitiesData"), "LevelData");
     Files::Data().Write(databaseName + ".json", cleaned);
-    loadedData = FromJsonText<RootObject>(cleaned);
+    RootObject document = FromJsonText<RootObject>(cleaned);
+    RequireTables(document);
+    loadedData = std::move(document);
 }
 
 Task<> GameDataLoader::LoadDataFromLocal() {

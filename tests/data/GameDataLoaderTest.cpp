@@ -30,10 +30,13 @@ protected:
 };
 
 TEST_F(GameDataLoaderTest, AHostedDatabaseWithBlankCellsLoadsAndAnEditShowsAtTheNextLoad) {
-    hosted.Write("GameData/cindervale.json", R"({
-        "LevelData": [{"sheetName": "", "data": [{"TIME": "30", "AngleTo": "", "PositionMode": "", "Trigger": ""}]}],
-        "AbilitiesData": [{"data": [{"id": "holyWard", "level_scale": "", "level_speed": "", "level_sprite": "",
-                                     "level_description": "", "level_blockedByWalls": "", "level_extra": null}]}]})");
+    Json document = Json::Parse(ShippedData::Read("cindervale"));
+    document.Set("LevelData", Json::Parse(R"(
+        [{"sheetName": "", "data": [{"TIME": "30", "AngleTo": "", "PositionMode": "", "Trigger": ""}]}])"));
+    document.Set("AbilitiesData", Json::Parse(R"(
+        [{"data": [{"id": "holyWard", "level_scale": "", "level_speed": "", "level_sprite": "",
+                    "level_description": "", "level_blockedByWalls": "", "level_extra": null}]}])"));
+    hosted.Write("GameData/cindervale.json", document.Dump());
     Load();
 
     EXPECT_THAT(console.warnings, IsEmpty());
@@ -44,7 +47,8 @@ TEST_F(GameDataLoaderTest, AHostedDatabaseWithBlankCellsLoadsAndAnEditShowsAtThe
               std::tuple(1, 0, 1, "", "No description provided"));
     EXPECT_THAT(dataFolder.Read("cindervale.json"), HasSubstr("\"AngleTo\": 180"));
 
-    hosted.Write("GameData/cindervale.json", R"({"LevelData": [{"Data": [{"Time": 45}]}]})");
+    document.Set("LevelData", Json::Parse(R"([{"Data": [{"Time": 45}]}])"));
+    hosted.Write("GameData/cindervale.json", document.Dump());
     Load();
     EXPECT_EQ(Manager().LoadLevelData(0).Data.at(0).Time, 45);
 }
@@ -64,6 +68,12 @@ TEST_F(GameDataLoaderTest, WhateverIsWrongWithTheHostedOneTheShippedCopyServes) 
         {{.Body = "[]"}, "expected an object"},
         {{.Body = R"({"LevelData": "none"})"}, "LevelData: expected a list", true},
         {{.Body = R"({"LevelData": [{"Data": [{}, {"EnemyHealth": ""}]}]})"}, "LevelData[0].Data[1].EnemyHealth", true},
+        {{.Body = "{}"}, "LevelData: expected a list of at least one sheet", true},
+        {{.Body = R"({"LevelData": [{"Data": []}], "CollectibleData": [{}], "CameraSettings": [{}],
+                     "AbilitiesData": [{}], "CharacterData": [{}], "LevelingData": [{}],
+                     "CollectiblesLevelDataArray": [{}], "GameParameters": []})"},
+         "GameParameters: expected a list of at least one sheet",
+         true},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.answer.Body);

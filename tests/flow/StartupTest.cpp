@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameTest.h"
 #include "app/screens/CompanionPickerScreen.h"
 #include "combat/characters/GameCharacterData.h"
@@ -16,6 +18,7 @@
 #include "platform/hosted/NotificationCenter.h"
 #include "platform/ui/UIStateService.h"
 #include "support/JournalEntries.h"
+#include "support/LoopbackServer.h"
 
 namespace Game {
 
@@ -66,6 +69,39 @@ TEST_F(StartupTest, AReturningPlayerReachesTheMenuWithEveryServiceStarted) {
                             "PlayerSettings:PushNotifications:PermissionRequested",
                             "PlayerSettings:PushNotifications:Opt-In"));
     EXPECT_THAT(JournalEntries("game-services", "signIn"), ElementsAre("Automatic"));
+}
+
+// A host that takes every connection and never answers.
+struct SilentHost {
+    const Testing::LoopbackServer host{[](const auto&) { return Testing::LoopbackServer::Response{.Stalls = true}; }};
+};
+
+class SilentBackEndTest : protected SilentHost, public GameTest {
+protected:
+    SilentBackEndTest() : GameTest({.settings = {.Backend = host.Url()}}) {}
+};
+
+// Five tries a second apart still, but a back end that has once kept silent gets a short time for each later request.
+TEST_F(SilentBackEndTest, TheMenuIsAQuarterMinuteAwayAndTheScreensSayWhatTheyWaitFor) {
+    Play("until scene InitScene");
+    Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
+    std::set<std::string> notices;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const Json& text : State("texts"))
+                if (text.AsText().find("back end") != std::string::npos)
+                    notices.insert(text.AsText());
+            return State("scene").AsText() == "MainMenu";
+        },
+        16));
+    EXPECT_THAT(notices, ElementsAre("Riding out to the back end...",
+                                     "The back end is silent. Riding on with the shipped data."));
+    EXPECT_EQ(console.Count("failed. Retrying in 1 seconds..."), 5);
+
+    Play(R"(press @play
+            until text "The back end is silent. Riding on with the shipped data." 1
+            until scene GameScene 3)");
+    EXPECT_EQ(console.Count("[GameDataLoader] Remote fetch failed"), 1);
 }
 
 TEST_F(StartupTest, ATransitionAskedForDuringAnotherIsIgnored) {

@@ -28,7 +28,8 @@ SceneObject* LastWordsRow(SceneObject& scene, UIState state, const LastWords& wo
 
     auto bubble = Row(row, Theme::Bubble, {.y = 60, .height = 220, .grow = 1});
     auto& dialog = row->Add<AICODialogContainer>();
-    dialog._txAICOResponse = Label(bubble, "", {.size = 38, .align = Align::Start}, {.height = 136, .grow = 1});
+    dialog._txAICOResponse =
+        Label(bubble, "", {.size = 38, .align = Align::Start, .literal = true}, {.height = 136, .grow = 1});
     dialog._txAICOResponse->format.minSize = 20;
     dialog._promptFile = "text/bubble-prompt.json";
     dialog._showQuestion = std::move(question);

@@ -17,16 +17,25 @@ Task<> Exchange(HttpRequest request, HTTPRequest::ResponseCallback callback, Tex
     }
 }
 
+TaskHandle Start(Owner owner, HttpRequest request, const HTTPRequest::Headers& headers,
+                 HTTPRequest::ResponseCallback callback, TextCallback additionalCallback) {
+    request.TimeoutSeconds = HTTPRequest::TimeoutSeconds;
+    for (const HTTPRequest::Header& header : headers)
+        (header.isSecret ? request.SecretHeaders : request.Headers)[header.name] = header.value;
+    return StartTask(owner, Exchange(std::move(request), std::move(callback), std::move(additionalCallback)));
+}
+
 } // namespace
 
 TaskHandle HTTPRequest::SendHttpRequest(Owner owner, std::string url, std::string method, std::string body,
                                         const Headers& headers, ResponseCallback callback,
                                         TextCallback additionalCallback) {
-    HttpRequest request{
-        .Url = std::move(url), .Method = std::move(method), .Body = std::move(body), .TimeoutSeconds = TimeoutSeconds};
-    for (const Header& header : headers)
-        (header.isSecret ? request.SecretHeaders : request.Headers)[header.name] = header.value;
-    return StartTask(owner, Exchange(std::move(request), std::move(callback), std::move(additionalCallback)));
+    return Start(owner,
+                 {.Url = std::move(url),
+                  .Method = std::move(method),
+                  .Body = std::move(body),
+                  .MaxBodySize = MaxTextAnswerBytes},
+                 headers, std::move(callback), std::move(additionalCallback));
 }
 
 TaskHandle HTTPRequest::SendHttpRequestData(Owner owner, std::string url, std::string method, std::string body,
@@ -36,8 +45,12 @@ TaskHandle HTTPRequest::SendHttpRequestData(Owner owner, std::string url, std::s
         if (!isError)
             callback(data, isError, extra);
     };
-    return SendHttpRequest(owner, std::move(url), std::move(method), std::move(body), headers, onSuccessOnly,
-                           std::move(additionalCallback));
+    return Start(owner,
+                 {.Url = std::move(url),
+                  .Method = std::move(method),
+                  .Body = std::move(body),
+                  .MaxBodySize = MaxDataAnswerBytes},
+                 headers, onSuccessOnly, std::move(additionalCallback));
 }
 
 } // namespace Game

@@ -23,6 +23,8 @@ public:
     using ResponseCallbackData = ResponseCallback; // the string holds bytes
 
     static inline float TimeoutSeconds = 15; // real time
+    // The longest answers, decoded, that a chat reply and a spoken line need; a longer one is refused as it arrives.
+    static inline std::size_t MaxTextAnswerBytes = 64 << 10, MaxDataAnswerBytes = 2 << 20;
 
     // After a failure the callback gets the error's text and no extra callback.
     static TaskHandle SendHttpRequest(Owner owner, std::string url, std::string method, std::string body,

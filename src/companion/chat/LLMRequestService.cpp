@@ -1,5 +1,6 @@
 #include "companion/chat/LLMRequestService.h"
 
+#include "companion/chat/AnswerText.h"
 #include "core/OrrowinLogger.h"
 #include "platform/hosted/Device.h"
 #include "platform/hosted/StandIn.h"
@@ -87,10 +88,14 @@ void LLMRequestService::HandleHttpResponse(const std::string& jsonResponse, bool
     if (!completion || !completion->choices)
         return OrrowinLogger::LogError("Deserialized completion object is null or choices are missing.");
 
+    int heard = 0;
     for (const std::optional<Choice>& choice : *completion->choices) {
-        const std::string text = choice ? CleanString(choice->message.content) : "";
+        const std::string text =
+            choice ? AnswerText::Shortened(CleanString(choice->message.content), LongestAnswer) : "";
         if (text.empty())
             continue;
+        if (++heard > MostChoices)
+            break;
         AddAicoMessage(AiCoEmotion::Normal, text);
         if (callback)
             callback(text);

@@ -19,6 +19,12 @@ public:
         bool operator==(const AiCoResponse&) const = default;
     };
 
+    // What a choice of an answer may hold, in UTF-16 units: more than a chat bubble shows on a screen. A longer one is
+    // cut, so that no more is kept, shown or spoken.
+    static constexpr int LongestAnswer = 500;
+    // Of the choices in one answer, only so many with content are heard: each would be a bubble and a spoken line.
+    static constexpr int MostChoices = 4;
+
     // Oldest first.
     Observable<std::vector<AiCoResponse>> Responses;
 

@@ -1,6 +1,8 @@
 #include "companion/speech/ElevenLabsTTSService.h"
 
+#include "companion/chat/AnswerText.h"
 #include "companion/chat/HTTPRequest.h"
+#include "companion/chat/LLMRequestService.h"
 #include "core/OrrowinLogger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Text.h"
@@ -56,7 +58,7 @@ struct ElevenLabsTTSService::TTSRequestData {
 };
 
 void ElevenLabsTTSService::Speak(std::string_view text) {
-    const std::string spoken = WithoutStageDirections(text);
+    const std::string spoken = AnswerText::Shortened(WithoutStageDirections(text), LLMRequestService::LongestAnswer);
     if (Trim(spoken).empty())
         return;
     const std::string path = GetFileNameForText(spoken);

@@ -16,7 +16,7 @@ public:
     std::string ApiUrl; // an origin; empty for the built-in voice
     std::string ApiKey, VoiceId;
 
-    // Returns at once. Stage directions between asterisks are not spoken.
+    // Returns at once. Stage directions between asterisks are not spoken, nor more than the longest answer of the chat.
     void Speak(std::string_view text);
 
     // The whole path of the text's cache file.

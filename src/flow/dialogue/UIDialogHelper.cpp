@@ -23,12 +23,22 @@ std::string Verbatim(std::string_view text) {
 
 Routine ShowDialog(std::string dialog, Ref<TextLabel> label, float secondsPerCharacter,
                    std::function<void(std::string)> onShowDialogFinished) {
+    // A literal label holds the whole text from the start and is told how much of it to show.
+    const bool isLiteral = label && label->format.literal;
+    if (isLiteral)
+        label->SetText(dialog);
+    std::size_t characters = 0;
     for (size_t shown = 0; label && shown <= dialog.size(); ++shown) {
         if (IsMidCharacter(dialog, shown))
             continue;
-        label->SetText(Verbatim(dialog.substr(0, shown)) + HiddenTag + Verbatim(dialog.substr(shown)) + EndTag);
+        if (isLiteral)
+            label->shownCharacters = characters++;
+        else
+            label->SetText(Verbatim(dialog.substr(0, shown)) + HiddenTag + Verbatim(dialog.substr(shown)) + EndTag);
         co_await WaitForSeconds(secondsPerCharacter);
     }
+    if (label && isLiteral)
+        label->shownCharacters.reset();
     if (label && onShowDialogFinished)
         onShowDialogFinished(label->Text());
 }

@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/base/Text.h"
-
 namespace Platform {
 namespace {
 
@@ -21,26 +19,46 @@ Console::Sink& CurrentSink() {
     return sink;
 }
 
-std::string WithoutMarkup(std::string_view message) {
-    std::string text = ReplaceAll(message, "</color>", "");
-    for (size_t open; (open = text.find("<color=")) != text.npos;) {
-        const size_t close = text.find('>', open);
-        if (close == text.npos)
-            break;
-        text.erase(open, close - open + 1);
+constexpr std::string_view Closing = "</color>", Opening = "<color=";
+
+// In one pass, so that a line full of tags costs no more than a plain one. An opening tag that never closes stays.
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t open; (open = text.find('<')) != text.npos;) {
+        plain.append(text.substr(0, open));
+        text.remove_prefix(open);
+        size_t tag = text.starts_with(Closing) ? Closing.size() : 0;
+        if (text.starts_with(Opening))
+            tag = text.find('>') + 1; // 0 when it never closes
+        if (tag == 0) {               // a "<" of the text itself
+            plain += '<';
+            tag = 1;
+        }
+        text.remove_prefix(tag);
     }
-    return text;
+    return plain.append(text);
 }
 
-// Some messages quote a whole document, which would push everything else off the terminal.
-std::string Abridged(std::string text) {
+// Whether the end of a cut line is a tag that lost its end.
+bool IsCutTag(std::string_view tail) {
+    return tail.starts_with(Opening) || Opening.starts_with(tail) || Closing.starts_with(tail);
+}
+
+// Some messages quote a whole document, which would push everything else off the terminal. The line is cut before
+// anything else is done with it, between two characters and outside a tag.
+std::string Printable(std::string_view message) {
     constexpr size_t LongestMessage = 2000;
-    if (text.size() <= LongestMessage)
-        return text;
+    if (message.size() <= LongestMessage)
+        return WithoutMarkup(message);
     size_t end = LongestMessage;
-    while (end > 0 && (text[end] & 0xC0) == 0x80) // not inside a character
+    while (end > 0 && (message[end] & 0xC0) == 0x80) // not inside a character
         --end;
-    return fmt::format("{}... ({} more bytes)", text.substr(0, end), text.size() - end);
+    std::string_view kept = message.substr(0, end);
+    if (const size_t open = kept.rfind('<');
+        open != kept.npos && kept.find('>', open) == kept.npos && IsCutTag(kept.substr(open)))
+        kept = kept.substr(0, open);
+    return fmt::format("{}... ({} more bytes)", WithoutMarkup(kept), message.size() - kept.size());
 }
 
 // How often the line has come while it stayed among the latest few different ones.
@@ -59,7 +77,7 @@ int CountRepeats(std::string_view line) {
 
 void Console::Write(LogLevel level, std::string_view message) {
     errorCount += level == LogLevel::Error;
-    CurrentSink()(level, Abridged(WithoutMarkup(message)));
+    CurrentSink()(level, Printable(message));
 }
 
 int Console::ErrorCount() {

@@ -25,9 +25,9 @@ std::string FileOf(std::string_view path) {
 
 } // namespace
 
-Backend::Backend(std::string location, float timeoutSeconds)
+Backend::Backend(std::string location, float timeoutSeconds, float silentTimeoutSeconds)
     : _location(location.empty() ? Files::Content().PathOf("backend") : std::move(location)),
-      _timeoutSeconds(timeoutSeconds) {}
+      _timeoutSeconds(timeoutSeconds), _silentTimeoutSeconds(std::min(silentTimeoutSeconds, timeoutSeconds)) {}
 
 Task<bool> Backend::CheckDependencies() {
     co_await NextFrame();
@@ -40,7 +40,7 @@ Task<std::optional<std::string>> Backend::Read(std::string path) {
     const std::string file = FileOf(path);
     std::optional<std::string> text;
     if (IsWeb()) {
-        HttpResponse response = co_await Http::Get().Send(RequestFor(file));
+        HttpResponse response = co_await Send(RequestFor(file));
         if (response.Succeeded())
             text = std::move(response.Body);
         else if (response.Status != NotFound)
@@ -66,9 +66,25 @@ Task<> Backend::Write(std::string path, std::string json) {
     request.Method = "PUT";
     request.Headers["Content-Type"] = "application/json";
     request.Body = std::move(json);
-    const HttpResponse response = co_await Http::Get().Send(request);
+    const HttpResponse response = co_await Send(std::move(request));
     if (!response.Succeeded())
         throw std::runtime_error(response.Error);
+}
+
+Task<HttpResponse> Backend::Send(HttpRequest request) {
+    if (_isSilent)
+        request.TimeoutSeconds = _silentTimeoutSeconds;
+    const struct Open {
+        int& count;
+        explicit Open(int& requests) : count(++requests) {}
+        ~Open() { --count; } // also when the task is dropped
+    } open(_openRequests);
+    HttpResponse response = co_await Http::Get().Send(std::move(request));
+    if (response.TimedOut)
+        _isSilent = true;
+    else if (response.Status != 0)
+        _isSilent = false;
+    co_return response;
 }
 
 Task<std::optional<std::string>> Backend::SignInAnonymously() {

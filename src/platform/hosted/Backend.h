@@ -13,10 +13,13 @@ namespace Platform {
 // "GameData/stages.json" of a folder or of a web server. A folder is only read; what is written goes to "backend/" in
 // the data folder and is found there first. Nothing is cached. Every task takes at least a frame and throws when it
 // fails, as all do without a network.
+//
+// A server that let a request time out is silent: until it answers again, each request gets only the short time-out,
+// so a host that takes connections and never answers costs a launch seconds, not a minute.
 class Backend : public Module {
 public:
-    // A base URL or a folder; empty means the one in the game's content. The time-out is in real seconds.
-    explicit Backend(std::string location = {}, float timeoutSeconds = 5);
+    // A base URL or a folder; empty means the one in the game's content. The time-outs are in real seconds.
+    explicit Backend(std::string location = {}, float timeoutSeconds = 5, float silentTimeoutSeconds = 0.25f);
 
     static Backend& Get() { return Engine::Get<Backend>(); }
     const std::string& Location() const { return _location; }
@@ -29,6 +32,10 @@ public:
     Task<std::optional<std::string>> Read(std::string path);
     Task<> Write(std::string path, std::string json);
 
+    // Whether a request to the server is under way, and whether the server is silent. A folder is neither.
+    bool IsWaiting() const { return _openRequests > 0; }
+    bool IsSilent() const { return _isSilent; }
+
     // The user's id; nothing while the network is unreachable. There are no accounts to check against, so it is that
     // of the installation.
     Task<std::optional<std::string>> SignInAnonymously();
@@ -36,9 +43,12 @@ public:
 private:
     bool IsWeb() const;
     HttpRequest RequestFor(const std::string& file) const;
+    Task<HttpResponse> Send(HttpRequest request);
 
     std::string _location;
-    float _timeoutSeconds;
+    float _timeoutSeconds, _silentTimeoutSeconds;
+    int _openRequests = 0;
+    bool _isSilent = false;
 };
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/hosted/Device.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <fstream>
 #include <random>
@@ -47,6 +48,29 @@ utsname System() {
     return system;
 }
 
+// What a browser launcher needs to find the desktop, and nothing else: the game's own settings hold keys.
+bool ReachesTheBrowser(std::string_view variable) {
+    constexpr std::string_view Names[] = {"PATH",
+                                          "HOME",
+                                          "USER",
+                                          "LOGNAME",
+                                          "LANG",
+                                          "LANGUAGE",
+                                          "TZ",
+                                          "TMPDIR",
+                                          "DISPLAY",
+                                          "XAUTHORITY",
+                                          "WAYLAND_DISPLAY",
+                                          "DBUS_SESSION_BUS_ADDRESS",
+                                          "BROWSER",
+                                          "DESKTOP_SESSION",
+                                          "KDE_FULL_SESSION",
+                                          "KDE_SESSION_VERSION",
+                                          "GNOME_DESKTOP_SESSION_ID"};
+    const std::string_view name = variable.substr(0, variable.find('='));
+    return name.starts_with("XDG_") || name.starts_with("LC_") || std::ranges::find(Names, name) != std::end(Names);
+}
+
 } // namespace
 
 std::string Device::ApplicationVersion() {
@@ -89,8 +113,13 @@ bool Device::OpenUrl(const std::string& url) {
 
     std::string program = "xdg-open", argument = url;
     char* const arguments[] = {program.data(), argument.data(), nullptr};
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (ReachesTheBrowser(*variable))
+            environment.push_back(*variable);
+    environment.push_back(nullptr);
     pid_t process = 0;
-    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ)) {
+    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environment.data())) {
         Console::LogError(
             fmt::format("Cannot open {} with {}: {}", url, program, std::generic_category().message(error)));
         return false;

@@ -25,7 +25,8 @@ public:
     std::string Model() const;
     int ProcessorFrequency() const; // MHz; 0 when unknown
 
-    // Shows an http or https address in the browser. Any other is refused with an error.
+    // Shows an http or https address in the browser. Any other is refused with an error. The launcher is started
+    // without a shell, and sees of the environment only what leads it to the desktop, never a key.
     bool OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 

@@ -1,5 +1,7 @@
 #include "platform/hosted/StandIn.h"
 
+#include <fmt/core.h>
+
 #include "platform/hosted/LocalVoice.h"
 #include "platform/hosted/ScriptedChat.h"
 #include "platform/net/Http.h"
@@ -16,8 +18,10 @@ Task<HttpResponse> SendOrAnswer(HttpRequest request) {
         Http::Get().RequireNetwork();
         const Task<std::string> answer =
             isChat ? Engine::Get<ScriptedChat>().Complete(request.Body) : Engine::Get<LocalVoice>().Say(request.Body);
-        response.Body = co_await answer;
-        response.Status = 200;
+        std::string body = co_await answer;
+        if (body.size() > request.MaxBodySize)
+            throw std::runtime_error(fmt::format("The answer is larger than {} bytes", request.MaxBodySize));
+        response = {.Status = 200, .Body = std::move(body)};
     } catch (const std::exception& error) {
         response.Error = error.what();
     }

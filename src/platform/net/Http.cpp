@@ -69,6 +69,8 @@ void Http::OnFrame(FramePhase phase) {
     std::list<Exchange>& open = _connections->open;
     open.remove_if([](const Exchange& exchange) { return exchange.answer.IsAbandoned(); });
 
+    for (Exchange& exchange : open)
+        exchange.transfer.StartFrame();
     int count = 0;
     curl_multi_perform(_connections->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(_connections->multi.get(), &count)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 #include "platform/base/Text.h"
 #include "platform/net/Url.h"
@@ -10,6 +11,11 @@ namespace Platform {
 namespace {
 
 constexpr long MaxRedirects = 5;
+// What one transfer may take in a frame, after decoding; the rest waits in the client. A huge or inflating answer so
+// costs frames, not one long frame: at 60 frames a second this still reads 15 MB a second.
+constexpr std::size_t BytesPerFrame = 256 << 10;
+// A read is decoded whole, and a kilobyte of deflate can hold a megabyte.
+constexpr long BytesPerRead = 1 << 10;
 
 bool CarriesKey(const HttpRequest& request) {
     return !request.SecretHeaders.empty() || std::ranges::any_of(request.Headers, [](const auto& header) {
@@ -46,6 +52,7 @@ HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request) : _multi(multi), _
     set(CURLOPT_HTTPHEADER, _headers.get());
     set(CURLOPT_USERAGENT, "Cindervale/" CINDERVALE_VERSION);
     set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_BUFFERSIZE, BytesPerRead);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L); // giving up on a request does not wait for its name lookup
     set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.TimeoutSeconds * 1000)));
@@ -74,18 +81,30 @@ HttpResponse HttpTransfer::TakeResponse(CURLcode result) {
     if (_isTooLarge)
         return {.Error = fmt::format("The answer is larger than {} bytes", _request.MaxBodySize)};
     if (result != CURLE_OK)
-        return {.Error = curl_easy_strerror(result)};
+        return {.Error = curl_easy_strerror(result), .TimedOut = result == CURLE_OPERATION_TIMEDOUT};
     long status = 0;
     curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), std::move(_received), status / 100 == 2 ? "" : fmt::format("HTTP {}", status)};
 }
 
+void HttpTransfer::StartFrame() {
+    _receivedThisFrame = 0;
+    if (std::exchange(_isPaused, false))
+        curl_easy_pause(_handle.get(), CURLPAUSE_CONT);
+}
+
+// The bytes come decoded, so an answer that inflates is refused as it grows.
 std::size_t HttpTransfer::Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
     HttpTransfer& self = *static_cast<HttpTransfer*>(transfer);
     self._isTooLarge = self._received.size() + count > self._request.MaxBodySize;
     if (self._isTooLarge)
         return 0;
+    if (self._receivedThisFrame >= BytesPerFrame) {
+        self._isPaused = true;
+        return CURL_WRITEFUNC_PAUSE; // the same bytes come again once it goes on
+    }
     self._received.append(bytes, count);
+    self._receivedThisFrame += count;
     return count;
 }
 

@@ -19,6 +19,8 @@ public:
     ~HttpTransfer();
 
     bool Uses(const CURL* handle) const { return handle == _handle.get(); }
+    // Before each frame's turn of the client: the transfer may take its share of bytes again.
+    void StartFrame();
     HttpResponse TakeResponse(CURLcode result);
 
 private:
@@ -28,6 +30,8 @@ private:
     HttpRequest _request;
     std::string _received;
     bool _isTooLarge = false;
+    std::size_t _receivedThisFrame = 0;
+    bool _isPaused = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
 };

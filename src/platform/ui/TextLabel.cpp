@@ -10,13 +10,20 @@ void TextLabel::SetText(std::string_view text) {
 }
 
 std::string TextLabel::PlainText() const {
-    return format.literal ? _text : StripMarkup(_text);
+    std::string plain = format.literal ? _text : StripMarkup(_text);
+    std::string_view rest = plain;
+    for (std::size_t count = 0; shownCharacters && count < *shownCharacters && !rest.empty(); ++count)
+        PopCodePoint(rest);
+    return shownCharacters ? plain.substr(0, plain.size() - rest.size()) : plain;
 }
 
 const TextLayout& TextLabel::LayOut(Cached& cache, Vec2 box) {
-    if (_parsedFormat != format) {
+    if (_parsedFormat != format || _parsedShownCharacters != shownCharacters) {
         _parsedFormat = format;
+        _parsedShownCharacters = shownCharacters;
         _characters = format.literal ? ParseLiteral(_text) : ParseMarkup(_text);
+        for (std::size_t hidden = shownCharacters.value_or(_characters.size()); hidden < _characters.size(); ++hidden)
+            _characters[hidden].color = Color{.a = 0};
         _unbounded.box = _wrapped.box = _shown.box = std::nullopt;
     }
     if (cache.box != box) {
@@ -54,8 +61,9 @@ void TextLabel::Draw(DrawList& list, const UiNode& node) {
     const float shrunk = size / format.size;
     // The outline fades first, or it would show through the fading letters.
     const float opacity = color.a * tint.a;
-    const auto edge = [&](const StyledCharacter&) {
-        return outlineColor.WithAlpha(outlineColor.a * opacity * opacity);
+    const auto edge = [&](const StyledCharacter& character) {
+        const bool isHidden = character.color && character.color->a == 0;
+        return outlineColor.WithAlpha(isHidden ? 0 : outlineColor.a * opacity * opacity);
     };
     if (shadow > 0)
         drawGlyphs(shadow * shrunk, outline * shrunk, edge);

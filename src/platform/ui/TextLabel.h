@@ -28,10 +28,13 @@ public:
     float outline = 0; // width
     Color outlineColor = Color::Hex(0x24130f);
     float shadow = 0; // how far a second outline lies below the first
+    // For a typewriter: only the first that many characters are drawn, and the rest are laid out all the same, so the
+    // text never shifts. None draws them all.
+    std::optional<std::size_t> shownCharacters;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
-    // As the player reads it.
+    // As the player reads it, without the characters that are not shown yet.
     std::string PlainText() const;
 
     float Measure(const UiNode& node, Axis axis) override;
@@ -48,6 +51,7 @@ private:
 
     std::string _text;
     std::optional<TextFormat> _parsedFormat; // none after a change of text
+    std::optional<std::size_t> _parsedShownCharacters;
     std::vector<StyledCharacter> _characters;
     Cached _unbounded, _wrapped, _shown;
 };

@@ -5,6 +5,7 @@
 #include "companion/chat/LLMRequestService.h"
 #include "companion/chat/PromptService.h"
 #include "platform/hosted/Device.h"
+#include "platform/hosted/RunProgram.h"
 #include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
@@ -78,6 +79,36 @@ TEST_F(ChatClientTest, AFailureIsLoggedWithoutTheTokenAndAddsNothing) {
     }
     EXPECT_TRUE(client.Responses.Value().empty());
     EXPECT_EQ(console.Count(Token), 0);
+}
+
+// A host can answer with anything: more than a chat can show is cut, and far more is refused while it arrives, also
+// when it comes compressed and would only grow once inflated. A thousand choices are not a thousand bubbles.
+TEST_F(ChatClientTest, AHugeAnswerIsCutOrRefusedAsItArrives) {
+    const auto completion = [](std::size_t length) {
+        return R"({"choices": [{"message": {"content": ")" + std::string(length, 'a') + R"("}}]})";
+    };
+    std::string manyChoices = R"({"choices": [)";
+    for (int i = 0; i < 1000; ++i)
+        manyChoices += fmt::format(R"({}{{"message": {{"content": "{}"}}}})", i == 0 ? "" : ",", i);
+    manyChoices += "]}";
+    const std::string inflating = RunProgram({"gzip", "-c"}, completion(8 << 20));
+    const struct {
+        LoopbackServer::Response answer;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {{.Body = completion(60000)}, {std::string(LLMRequestService::LongestAnswer, 'a') + "..."}},
+        {{.Body = manyChoices}, {"0", "1", "2", "3"}},
+        {{.Body = completion(1 << 20)}, {}},
+        {{.Body = inflating, .Headers = {{"Content-Encoding", "gzip"}}}, {}},
+    };
+    ASSERT_LT(inflating.size(), HTTPRequest::MaxTextAnswerBytes);
+    for (const auto& example : cases) {
+        const LoopbackServer server([&example](const auto&) { return example.answer; });
+        Use(server);
+        EXPECT_EQ(Ask("hello"), example.answers);
+    }
+    EXPECT_EQ(console.Count("Failed: The answer is larger than 65536 bytes"), 2);
+    EXPECT_EQ(client.Responses.Value().size(), 1u + LLMRequestService::MostChoices);
 }
 
 // Fails when the prompts, the situation template and the script's markers drift apart.

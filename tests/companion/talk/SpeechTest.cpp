@@ -1,4 +1,5 @@
 #include "companion/chat/HTTPRequest.h"
+#include "companion/chat/LLMRequestService.h"
 #include "companion/speech/ElevenLabsTTSService.h"
 #include "platform/audio/AudioFixtures.h"
 #include "platform/audio/AudioSource.h"
@@ -53,6 +54,20 @@ TEST_F(SpeechTest, ALineIsFetchedOnceWithoutItsStageDirections) {
 
     SpeakAndSettle("*a* 2 * 3");
     EXPECT_EQ(Json::Parse(server.Requests().back().Body)["text"].AsText(), " 2 * 3");
+}
+
+TEST_F(SpeechTest, ALongTextIsCutToWhatTheChatKeepsAndAHugeRecordingIsRefused) {
+    std::string recording = SilentMp3(40);
+    const LoopbackServer server([&recording](const auto&) { return LoopbackServer::Response{.Body = recording}; });
+    voice.ApiUrl = server.Url();
+    SpeakAndSettle(std::string(1 << 20, 'a'));
+    const std::string spoken = Json::Parse(server.Requests().at(0).Body)["text"].AsText();
+    EXPECT_EQ(spoken, std::string(LLMRequestService::LongestAnswer, 'a') + "...");
+
+    recording = SilentMp3(40) + std::string(HTTPRequest::MaxDataAnswerBytes, '\0');
+    SpeakAndSettle("abc");
+    EXPECT_FALSE(dataFolder.Exists(FileOfAbc));
+    EXPECT_EQ(console.Count("larger than"), 1);
 }
 
 TEST_F(SpeechTest, NothingButWholeAudioIsCached) {

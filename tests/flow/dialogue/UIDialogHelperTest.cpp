@@ -75,5 +75,23 @@ TEST_F(TypewriterTest, AnEmptyLineTakesOneStep) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
+// A model's answer goes on a literal label: its tags are text, revealed a character at a time like any other.
+TEST_F(TypewriterTest, ALiteralLabelShowsMarkUpAsItStands) {
+    label->format.literal = true;
+    const std::string answer = "<color=red>é";
+    TypeOut(answer);
+    std::vector<std::string> read{label->PlainText()};
+    for (float elapsed = 0; elapsed < 1.5f; elapsed += FrameTime) {
+        RunFrames();
+        if (label->PlainText() != read.back())
+            read.push_back(label->PlainText());
+    }
+    ASSERT_EQ(read.size(), 13u);
+    EXPECT_EQ(read[0], "");
+    EXPECT_EQ(read[11], "<color=red>");
+    EXPECT_EQ(read[12], answer);
+    EXPECT_THAT(finished, ElementsAre(answer));
+}
+
 } // namespace
 } // namespace Game

@@ -29,5 +29,19 @@ TEST(ConsoleTest, CutsAQuotedDocumentShortBetweenCharacters) {
     EXPECT_EQ(PrintedBy([&] { Console::Log(start + "é" + std::string(98, 'b')); }), start + "... (100 more bytes)\n");
 }
 
+TEST(ConsoleTest, CutsALongLineBeforeItDropsTheColoursAndNeverInsideATag) {
+    const auto repeated = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    // 2,000 bytes end in the 91st closing tag, which goes whole.
+    const std::string coloured = repeated("<color=red>abc</color>", 200);
+    EXPECT_EQ(PrintedBy([&] { Console::Log(coloured); }),
+              repeated("abc", 91) + fmt::format("... ({} more bytes)\n", coloured.size() - 90 * 22 - 14));
+    EXPECT_EQ(PrintedBy([] { Console::Log("1 <2, <color=red>3</color> > <color=x"); }), "1 <2, 3 > <color=x\n");
+}
+
 } // namespace
 } // namespace Platform

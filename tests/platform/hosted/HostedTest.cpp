@@ -1,3 +1,7 @@
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "platform/base/Text.h"
 #include "platform/hosted/Backend.h"
 #include "platform/hosted/Device.h"
@@ -10,6 +14,8 @@ namespace Platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using HostedTest = OutsideWorldTest;
 
 TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
@@ -40,6 +46,22 @@ TEST_F(HostedTest, AFolderAndAWebServerAreTheSameBackEnd) {
         EXPECT_EQ(Await(backend.SignInAnonymously()), std::nullopt);
         Http::Get().SetReachable(true);
     }
+}
+
+TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
+    std::atomic<bool> answers = false;
+    const Testing::LoopbackServer server(
+        [&answers](const auto&) { return Testing::LoopbackServer::Response{.Status = 404, .Stalls = !answers}; });
+    Backend backend(server.Url(), /*timeoutSeconds=*/0.05f);
+    EXPECT_FALSE(backend.IsSilent());
+    for (const char* node : {"first", "second"}) {
+        EXPECT_THROW(Await(backend.Read(node)), std::runtime_error);
+        EXPECT_TRUE(backend.IsSilent());
+    }
+    answers = true;
+    EXPECT_EQ(Await(backend.Read("third")), std::nullopt);
+    EXPECT_FALSE(backend.IsSilent());
+    EXPECT_FALSE(backend.IsWaiting());
 }
 
 TEST_F(HostedTest, RemoteValuesCountOnceActivatedAndOutlastABadFetch) {
@@ -76,6 +98,40 @@ TEST_F(HostedTest, TheDeviceKeepsItsIdAndOpensWebAddressesOnly) {
          {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", "https://host.invalid/a"})
         device.OpenUrl(url);
     EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://host.invalid/a"));
+}
+
+TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
+    const TemporaryFolder programs;
+    const std::string seen = programs.PathOf("seen");
+    programs.Write("xdg-open",
+                   fmt::format("#!/bin/sh\nenv > {0}.part; echo \"$1\" >> {0}.part; mv {0}.part {0}\n", seen));
+    std::filesystem::permissions(programs.PathOf("xdg-open"), std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH"), path = programs.Root() + ":" + oldPath;
+    const std::pair<const char*, const char*> variables[] = {{"PATH", path.c_str()},
+                                                             {"DISPLAY", ":7"},
+                                                             {"CINDERVALE_CHAT_TOKEN", "chat-key"},
+                                                             {"CINDERVALE_SPEECH_KEY", "speech-key"},
+                                                             {"CINDERVALE_REPOSITORY_TOKEN", "repository-key"},
+                                                             {"SOME_API_KEY", "other-key"}};
+    for (const auto& [name, value] : variables)
+        setenv(name, value, /*overwrite=*/1);
+
+    Device& device = Device::Get();
+    device.hasBrowser = true;
+    EXPECT_TRUE(device.OpenUrl("https://host.invalid/page?a=1&b=$HOME"));
+    for (int tries = 0; tries < 2000 && !programs.Exists("seen"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(programs.Exists("seen")) << "the launcher never ran";
+
+    const std::string environment = programs.Read("seen");
+    EXPECT_THAT(environment, HasSubstr("DISPLAY=:7\n"));
+    EXPECT_THAT(environment, HasSubstr("PATH=" + path));
+    EXPECT_THAT(environment, testing::EndsWith("\nhttps://host.invalid/page?a=1&b=$HOME\n"));
+    for (const char* key : {"chat-key", "speech-key", "repository-key", "other-key", "CINDERVALE"})
+        EXPECT_THAT(environment, Not(HasSubstr(key)));
+    for (const auto& [name, value] : variables)
+        unsetenv(name);
+    setenv("PATH", oldPath.c_str(), /*overwrite=*/1);
 }
 
 } // namespace
