@@ -1,5 +1,7 @@
 #include "companion/banter/RepeatedLLMRequester.h"
 
+#include <cctype>
+
 #include "companion/banter/BanterManager.h"
 #include "companion/chat/AnswerText.h"
 #include "companion/chat/LLMRequestService.h"
@@ -31,7 +33,9 @@ void RepeatedLLMRequester::QueryLLMAboutPlayer(const std::string& inPreText, flo
         OrrowinLogger::Log("[LLM] QueryLLMAboutPlayer");
         const std::string situation = Services::Get<DataTrackerService>().TrackPlayerValues();
         OrrowinLogger::Log("[LLM] context: " + situation);
-        Send("RepeatedLLMRequester", _preText + inPreText + situation, ClosingText());
+        // An event's words are a sentence of their own.
+        const bool apart = inPreText.empty() || std::isspace(static_cast<unsigned char>(inPreText.back()));
+        Send("RepeatedLLMRequester", _preText + inPreText + (apart ? "" : " ") + situation, ClosingText());
     } catch (const std::exception& error) {
         LogSendFailure(error);
     }
