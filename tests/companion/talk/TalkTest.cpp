@@ -83,6 +83,9 @@ TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
     Play(R"(until log "UIBanter ShowBanter")");
     EXPECT_EQ(Ticker(), tag + std::string(200 - tag.size(), 'a') + "...");
     EXPECT_NE(UserText(server.Requests().at(0)).find("Snakes. The gunslinger"), std::string::npos);
+    Banter().DisplayBanter(5, "Crows.", /*useLanguageModel=*/true);
+    Play(R"(until log "UIBanter ShowBanter")");
+    EXPECT_NE(UserText(server.Requests().at(1)).find("Crows. The gunslinger"), std::string::npos);
 
     Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     GameProgression::Instance()->UpgradeStart(2);
