@@ -32,7 +32,7 @@ void DamageDisplayManager::CharacterGainsHealth(SceneObject& character, int amou
 
 void DamageDisplayManager::DisplayDamage(Vec3 worldPosition, int amount, Vec3 direction) {
     const float strength = Strength(amount);
-    if (strength < style.ordinaryBelow && _standing >= style.crowdLimit)
+    if (_standing >= (strength < style.ordinaryBelow ? style.crowdLimit : style.damageLimit))
         return;
     const Vec3 offset = ToVec3(Random::Cosmetic().InsideUnitCircle() * style.randomOffset);
     const float momentum = Lerp(style.momentumMin, style.momentumMax, strength);

@@ -13,7 +13,7 @@ class EnemyBase;
 // How an amount becomes a look: amounts from rangeMin to rangeMax run through the gradient, the sizes, the drifts and
 // the lives. In a thick fight the ordinary hits give way: one below ordinaryBelow (on that scale of 0 to 1) shows only
 // while fewer than crowdLimit numbers stand, so the big hits, the critical ones and the heals keep the rest of the
-// pool.
+// pool. No damage shows while damageLimit numbers stand, which keeps the last places of the pool for heals.
 struct DamageDisplayStyle {
     Gradient gradient;
     Color healingColor;
@@ -25,9 +25,10 @@ struct DamageDisplayStyle {
     float healingScale = 1;
     float ordinaryBelow = 0;
     int crowdLimit = std::numeric_limits<int>::max();
+    int damageLimit = std::numeric_limits<int>::max();
 
     JSON_FIELDS(gradient, healingColor, rangeMin, rangeMax, scaleMin, scaleMax, momentumMin, momentumMax, lifeMin,
-                lifeMax, randomOffset, healingScale, ordinaryBelow, crowdLimit)
+                lifeMax, randomOffset, healingScale, ordinaryBelow, crowdLimit, damageLimit)
 };
 
 // Shows a floating number for every hit on an enemy, and for every heal that asks for one.

@@ -147,7 +147,8 @@ TEST_F(EffectsTest, InAThickFightOrdinaryNumbersGiveWayAndNoneGoesBeyondThePool)
                       .lifeMax = 1.5f,
                       .healingScale = 3,
                       .ordinaryBelow = 0.5f,
-                      .crowdLimit = 3};
+                      .crowdLimit = 3,
+                      .damageLimit = 6};
     const auto standing = [] {
         std::map<std::string, float> scales;
         for (const DamageText* number : FindAll<DamageText>())
@@ -170,10 +171,15 @@ TEST_F(EffectsTest, InAThickFightOrdinaryNumbersGiveWayAndNoneGoesBeyondThePool)
     RunSeconds(0.5f);
     EXPECT_EQ(standing().first, 0);
 
+    // Big hits leave room for heals, and the pool bounds them all.
+    for (int hit = 0; hit < 10; ++hit)
+        numbers->DisplayDamage({}, 90, {});
+    numbers->DisplayHealing({}, 5);
+    EXPECT_EQ(standing().first, 7);
     const IPoolController& pool = *PoolManager::Instance()->GetPool("DamageText");
     const int size = pool.Count();
-    for (int hit = 0; hit < 5 * size; ++hit)
-        numbers->DisplayDamage({}, 90, {});
+    for (int heal = 0; heal < 5 * size; ++heal)
+        numbers->DisplayHealing({}, 5);
     EXPECT_EQ(standing().first, size);
     EXPECT_EQ(pool.Count(), size);
     EXPECT_THAT(console.errors, testing::IsEmpty());
