@@ -88,9 +88,10 @@ TEST_F(ShippedLevels, LastFifteenMinutesWithNewsEveryMinuteAndAChestEveryThree) 
     }
 }
 
-// What a warning or a line announces is on the screen of a phone held upright within a few seconds, wherever the player
-// stands: the rows that fire with it come from just beyond the edge.
+// What a warning announces is on the screen of a phone held upright within four seconds, and what a line names within
+// two, wherever the player stands: the rows that fire with them come from just beyond the edge.
 TEST_F(ShippedLevels, WhatIsAnnouncedIsSeenAroundThePlayerSoonAfter) {
+    AddCharacter("Companion", {60, 60}); // she has wandered off
     const Database database = ReadDatabase();
     const auto inSight = [this] {
         int count = 0;
@@ -110,7 +111,7 @@ TEST_F(ShippedLevels, WhatIsAnnouncedIsSeenAroundThePlayerSoonAfter) {
         for (const EnemyWave& row : database.LevelData[stage].Data)
             if (!Contains(row.Name, "Event_") && std::abs(row.Time - announcement->Time) <= 2)
                 manager->SpawnEnemyWave(row);
-        RunSeconds(4);
+        RunSeconds(announcement->Name == "Event_Warning" ? 4 : 2);
         EXPECT_GE(inSight(), 5);
         manager->StopAllRoutines();
         manager->DeSpawnAllEnemies();
