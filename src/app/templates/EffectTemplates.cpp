@@ -78,7 +78,10 @@ void AddEffectTemplates(ScriptableVFXConfig& config) {
 }
 
 std::vector<PoolData> EffectPools() {
-    std::vector<PoolData> pools{{Template{"DamageText", BuildDamageText}, Effects().numberPoolSize}};
+    // As many numbers as can be read at once, and no more.
+    std::vector<PoolData> pools{{.AssetReference = Template{"DamageText", BuildDamageText},
+                                 .InitialElementCount = Effects().numberPoolSize,
+                                 .Bounded = true}};
     for (const auto& [name, recipe] : Effects().recipes)
         if (const std::optional<VFXType> type = ParseEnum<VFXType>(name); type && recipe.poolSize > 0)
             pools.push_back({EffectTemplate(*type, recipe), recipe.poolSize});

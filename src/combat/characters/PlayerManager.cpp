@@ -118,7 +118,8 @@ void PlayerManager::ReadGameAttributes() {
 Routine PlayerManager::DisplayBanterAboutPlayerLLM() {
     while (true) {
         co_await WaitForSeconds(BanterPeriod);
-        Services::Get<BanterService>().DisplayBanter(BanterDuration, "", /*useLanguageModel=*/true);
+        Services::Get<BanterService>().DisplayBanter(BanterDuration, "", /*useLanguageModel=*/true,
+                                                     BanterManager::Line::Remark);
     }
 }
 

@@ -24,19 +24,26 @@ void BanterManager::HideBanter() {
     HideBanterSignal.Invoke();
 }
 
-void BanterManager::ShowAndHideBanter(const std::string& response, float duration, TimeBase timeBase) {
+void BanterManager::ShowAndHideBanter(const std::string& response, float duration, TimeBase timeBase, Line line) {
+    if (line == Line::Remark && _eventLineUp)
+        return;
+    _eventLineUp = _eventLineUp || line == Line::Event;
     ShowBanter(response);
-    StartRoutine(WaitAndCheck(duration, timeBase));
+    StartRoutine(WaitAndCheck(duration, timeBase, line));
 }
 
-Routine BanterManager::WaitAndCheck(float duration, TimeBase timeBase) {
+Routine BanterManager::WaitAndCheck(float duration, TimeBase timeBase, Line line) {
     const double end = NowIn(timeBase) + duration;
-    while (NowIn(timeBase) < end && GameProgression::Instance()->OkToDisplayBanter()) {
+    bool allowed = true;
+    while (NowIn(timeBase) < end && (allowed = GameProgression::Instance()->OkToDisplayBanter())) {
         if (timeBase == TimeBase::Game)
             co_await WaitForSecondsGameplay(CheckPeriod);
         else
             co_await WaitForSeconds(CheckPeriod);
     }
+    if (line == Line::Remark && _eventLineUp && allowed)
+        co_return;
+    _eventLineUp = false;
     HideBanter();
 }
 

@@ -7,15 +7,16 @@
 
 namespace Game {
 
-void BanterService::DisplayBanter(float duration, const std::string& message, bool useLanguageModel) {
+void BanterService::DisplayBanter(float duration, const std::string& message, bool useLanguageModel,
+                                  BanterManager::Line line) {
     if (!GameProgression::Instance()->OkToDisplayBanter())
         return;
     OrrowinLogger::Log(fmt::format("[LLM][Banter] BanterService DisplayBanterAboutPlayer LLM = {} duration = {}",
                                    useLanguageModel ? "True" : "False", duration));
     if (!useLanguageModel)
-        BanterManager::Instance()->ShowAndHideBanter(message, duration);
+        BanterManager::Instance()->ShowAndHideBanter(message, duration, BanterManager::TimeBase::Game, line);
     else if (auto* requester = FindFirst<RepeatedLLMRequester>())
-        requester->QueryLLMAboutPlayer(message, duration);
+        requester->QueryLLMAboutPlayer(message, duration, line);
 }
 
 std::string BanterService::ResponseText() const {

@@ -16,6 +16,8 @@ struct PoolData {
     int MinReadyElementCount = 1;
     int ExtendCount = 8;
     Game::PoolType PoolType = Game::PoolType::StackBased;
+    // Keeps its first items and no more: a take when all are out gives nothing, and that is no fault.
+    bool Bounded = false;
 };
 
 } // namespace Game

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/AssetCatalog.h"
 #include "app/templates/EffectTemplates.h"
 #include "combat/characters/PlayerEvents.h"
@@ -132,6 +134,55 @@ TEST_F(EffectsTest, NumbersGrowWithTheAmountAndLastByTheGamesSpeed) {
     numbers->DisplayHealing({}, 7);
     RunFrames(2);
     EXPECT_FALSE(FindFirst<DamageText>());
+}
+
+TEST_F(EffectsTest, InAThickFightOrdinaryNumbersGiveWayAndNoneGoesBeyondThePool) {
+    numbers->style = {.gradient = Gradient::Between(Colors::White, Colors::Red),
+                      .healingColor = Colors::Green,
+                      .rangeMin = 0,
+                      .rangeMax = 100,
+                      .scaleMin = 1,
+                      .scaleMax = 2,
+                      .lifeMin = 0.5f,
+                      .lifeMax = 1.5f,
+                      .healingScale = 3,
+                      .ordinaryBelow = 0.5f,
+                      .crowdLimit = 3,
+                      .damageLimit = 6};
+    const auto standing = [] {
+        std::map<std::string, float> scales;
+        for (const DamageText* number : FindAll<DamageText>())
+            scales[number->text->text] = number->Host().Scale().x;
+        return std::pair{std::ssize(FindAll<DamageText>()), scales};
+    };
+    for (int hit = 0; hit < 10; ++hit)
+        numbers->DisplayDamage({}, 10, {});
+    EXPECT_EQ(standing().first, 3);
+    numbers->DisplayDamage({}, 90, {});
+    numbers->DisplayHealing({}, 5);
+    EXPECT_EQ(standing().first, 5);
+
+    // The ordinary ones float for 0.6 of the usual 0.65 s, the big one for 1.4 of it and the heal for 1.5.
+    RunSeconds(0.5f);
+    const auto [count, scales] = standing();
+    EXPECT_EQ(count, 2);
+    EXPECT_FLOAT_EQ(scales.at("90"), 1.9f);
+    EXPECT_FLOAT_EQ(scales.at("5"), 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(standing().first, 0);
+
+    // Big hits leave room for heals, and the pool bounds them all.
+    for (int hit = 0; hit < 10; ++hit)
+        numbers->DisplayDamage({}, 90, {});
+    numbers->DisplayHealing({}, 5);
+    EXPECT_EQ(standing().first, 7);
+    const IPoolController& pool = *PoolManager::Instance()->GetPool("DamageText");
+    const int size = pool.Count();
+    for (int heal = 0; heal < 5 * size; ++heal)
+        numbers->DisplayHealing({}, 5);
+    EXPECT_EQ(standing().first, size);
+    EXPECT_EQ(pool.Count(), size);
+    EXPECT_THAT(console.errors, testing::IsEmpty());
 }
 
 TEST_F(EffectsTest, AFlashRestartsHoldsInAPauseAndEndsWithItsObjectsLife) {

@@ -61,6 +61,20 @@ TEST_F(TalkTest, AWrittenLineRunsOnGameTimeAndTheFirstTimerHidesTheTicker) {
     EXPECT_NEAR(time.Time() - shownAt, 5, 0.15);
 }
 
+TEST_F(TalkTest, AnEventsLineHoldsTheTickerForItsTimeWhateverTheRemarksAround) {
+    const TimeService& time = Services::Get<TimeService>();
+    Play("tap @pause\ntap @continue");
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true, BanterManager::Line::Remark);
+    Play("until log \"UIBanter ShowBanter\"\nwait 3");
+    Banter().DisplayBanter(4, "Find a gap, quick!", /*useLanguageModel=*/false);
+    const float shownAt = time.Time();
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true, BanterManager::Line::Remark);
+    Play("until log \"HandleLLMResponse response\"");
+    EXPECT_EQ(Ticker(), "Find a gap, quick!");
+    EXPECT_TRUE(RunUntil([] { return Ticker().empty(); }));
+    EXPECT_NEAR(time.Time() - shownAt, 4, 0.15);
+}
+
 TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
     const std::string tag = "<color=red>";
     const LoopbackServer server([&](const auto&) { return Completion('"' + tag + std::string(200, 'a') + '"'); });
@@ -69,6 +83,9 @@ TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
     Play(R"(until log "UIBanter ShowBanter")");
     EXPECT_EQ(Ticker(), tag + std::string(200 - tag.size(), 'a') + "...");
     EXPECT_NE(UserText(server.Requests().at(0)).find("Snakes. The gunslinger"), std::string::npos);
+    Banter().DisplayBanter(5, "Crows.", /*useLanguageModel=*/true);
+    Play(R"(until log "UIBanter ShowBanter")");
+    EXPECT_NE(UserText(server.Requests().at(1)).find("Crows. The gunslinger"), std::string::npos);
 
     Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     GameProgression::Instance()->UpgradeStart(2);

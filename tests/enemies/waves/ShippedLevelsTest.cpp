@@ -4,6 +4,7 @@
 #include "enemies/EnemyExtensions.h"
 #include "enemies/waves/SpawnShapes.h"
 #include "platform/base/Text.h"
+#include "platform/hosted/ChatScript.h"
 #include "platform/storage/Files.h"
 
 namespace Game {
@@ -85,6 +86,58 @@ TEST_F(ShippedLevels, LastFifteenMinutesWithNewsEveryMinuteAndAChestEveryThree) 
         }
         EXPECT_EQ(lastArrival, 900);
     }
+}
+
+// What a warning announces is on the screen of a phone held upright within four seconds, and what a line names within
+// two, wherever the player stands: the rows that fire with them come from just beyond the edge.
+TEST_F(ShippedLevels, WhatIsAnnouncedIsSeenAroundThePlayerSoonAfter) {
+    AddCharacter("Companion", {60, 60}); // she has wandered off
+    const Database database = ReadDatabase();
+    const auto inSight = [this] {
+        int count = 0;
+        for (const EnemyBase* enemy : manager->GetActiveEnemies())
+            count += std::abs(enemy->Pos().x) < 10 && std::abs(enemy->Pos().y) < 18;
+        return count;
+    };
+    std::vector<std::pair<int, const EnemyWave*>> announcements;
+    for (int stage = 0; stage < std::ssize(database.LevelData); ++stage)
+        for (const EnemyWave& row : database.LevelData[stage].Data)
+            if ((row.Name == "Event_Warning" && row.Time < 899) || Contains(row.Description, "Crows."))
+                announcements.emplace_back(stage, &row);
+    EXPECT_EQ(announcements.size(), 10);
+
+    for (const auto& [stage, announcement] : announcements) {
+        SCOPED_TRACE(fmt::format("{} at {}", announcement->Description, announcement->Time));
+        for (const EnemyWave& row : database.LevelData[stage].Data)
+            if (!Contains(row.Name, "Event_") && std::abs(row.Time - announcement->Time) <= 2)
+                manager->SpawnEnemyWave(row);
+        RunSeconds(announcement->Name == "Event_Warning" ? 4 : 2);
+        EXPECT_GE(inSight(), 5);
+        manager->StopAllRoutines();
+        manager->DeSpawnAllEnemies();
+    }
+}
+
+// A line for the language model is a sentence of the stage's own, and the written lines that stand in for it match.
+TEST_F(ShippedLevels, EveryStageAnnouncesItsEliteAndItsBossInItsOwnWords) {
+    Platform::ChatScript::Lines lines;
+    const Json comments = Json::Parse(Files::Content().Read("text/scripted-comments.json"));
+    for (const Json& entry : comments["comments"])
+        lines[entry["key"].AsText()] = FromJson<std::vector<std::string>>(entry["values"]);
+    Platform::ChatScript script(Files::LoadContent<Platform::ChatScript::Rules>("text/scripted-chat.json"), lines, 1);
+
+    std::set<std::string> said;
+    for (const LevelData& level : ReadDatabase().LevelData)
+        for (const EnemyWave& row : level.Data) {
+            if (row.ExtraMode != "LLM")
+                continue;
+            SCOPED_TRACE(fmt::format("{}, {} at {}", level.sheetName, row.Description, row.Time));
+            EXPECT_EQ(Trim(row.Description), row.Description);
+            EXPECT_TRUE(said.insert(row.Description).second);
+            const auto& fitting = lines.at(row.Time > 870 ? "boss-near" : "elite");
+            EXPECT_THAT(fitting, testing::Contains(script.Answer(row.Description)));
+        }
+    EXPECT_EQ(said.size(), 9);
 }
 
 // A place off the map brings nobody, and a row that is placed from the player is off it when he stands at the edge.
