@@ -162,6 +162,9 @@ void UIUpgradePopup::ConfirmChoice() {
     choice.Character().OnUpgradeLevelDone(choice.WeaponType());
     GameProgression::Instance()->UpgradeEnd(choice.Character(), choice.WeaponType(), WeaponsOfSlot(0),
                                             WeaponsOfSlot(1));
+    // Two levels reached together, or a stored run owed more than one card: the next card follows at once.
+    if (PlayerManager::Instance()->LevelUpsOwed() > 0)
+        Services::Get<UIStateService>().SetState(_uiUpgradePopupState, true);
 }
 
 void UIUpgradePopup::OnGUI() {

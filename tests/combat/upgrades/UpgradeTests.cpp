@@ -117,6 +117,21 @@ TEST_F(UpgradeTest, TheTabsTakeTurnsAndOnlyTheSelectedCharacterGains) {
     EXPECT_EQ(State("errors").Dump(), "0");
 }
 
+TEST_F(UpgradeTest, TwoLevelsEarnedInOneFrameGiveTwoCards) {
+    SetAttribute("SkipUpgradeTutorial", "true");
+    StartOnBareGround();
+    const WeaponsHandler& hers = *Services::Get<CharacterService>().Characters[1]->WeaponsHandler();
+    const int before = LevelsHeld() + LevelsHeld(hers);
+    Player().AddXp(1000); // two gems taken in the same frame
+    Player().AddXp(1000);
+    Wait(2.5f);
+    Play("tap @confirm\npress @confirm\nwait 0.5");
+    EXPECT_EQ(LevelsHeld() + LevelsHeld(hers), before + 2);
+    EXPECT_EQ(Player().LevelUpsOwed(), 0);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(State("errors").Dump(), "0");
+}
+
 TEST_F(UpgradeTest, TheTappedCardEvolvesAWeapon) {
     SetAttribute("SkipUpgradeTutorial", "true");
     StartOnBareGround();
