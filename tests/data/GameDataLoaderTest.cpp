@@ -53,6 +53,19 @@ TEST_F(GameDataLoaderTest, AHostedDatabaseWithBlankCellsLoadsAndAnEditShowsAtThe
     EXPECT_EQ(Manager().LoadLevelData(0).Data.at(0).Time, 45);
 }
 
+TEST_F(GameDataLoaderTest, ADirectoryWhereTheCacheBelongsGivesWayToIt) {
+    Json document = Json::Parse(ShippedData::Read("cindervale"));
+    document.Set("LevelData", Json::Parse(R"([{"Data": [{"Time": 45}]}])"));
+    hosted.Write("GameData/cindervale.json", document.Dump());
+    dataFolder.Write("cindervale.json/left/behind", "x");
+    Load();
+
+    EXPECT_EQ(Manager().LoadLevelData(0).Data.at(0).Time, 45);
+    EXPECT_THAT(dataFolder.Read("cindervale.json"), HasSubstr("\"Time\": 45"));
+    EXPECT_THAT(console.warnings,
+                ElementsAre(HasSubstr("Removed the directory " + dataFolder.PathOf("cindervale.json"))));
+}
+
 TEST_F(GameDataLoaderTest, WhateverIsWrongWithTheHostedOneTheShippedCopyServes) {
     const struct {
         LoopbackServer::Response answer;

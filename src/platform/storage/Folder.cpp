@@ -1,5 +1,6 @@
 #include "platform/storage/Folder.h"
 
+#include "platform/base/Console.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -100,6 +101,8 @@ std::optional<std::string> Folder::ReadIfExists(std::string_view name) const {
             return std::nullopt;
         Fail("read", path);
     }
+    if (struct stat status{}; _names == Names::Own && fstat(file.Id(), &status) == 0 && S_ISDIR(status.st_mode))
+        return std::nullopt;
     std::string bytes;
     char buffer[1 << 16];
     while (const ssize_t count = read(file.Id(), buffer, sizeof buffer)) {
@@ -127,6 +130,15 @@ void Folder::Write(std::string_view name, std::string_view bytes) const {
         const int cause = errno;
         unlink(temporary.c_str());
         Fail("write", temporary, cause);
+    }
+    if (struct stat status{}; _names == Names::Own && lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        Console::LogWarning(fmt::format("Removed the directory {} that stood where the game keeps a file", path));
+        try {
+            RemoveAnything(path);
+        } catch (const FileError&) {
+            unlink(temporary.c_str());
+            throw;
+        }
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
         const int cause = errno;

@@ -23,7 +23,12 @@ bool IsSafeName(std::string_view name);
 // only its location: it can be copied to a worker thread and used there.
 class Folder {
 public:
-    explicit Folder(std::string root) : _root(std::move(root)) {}
+    // Whether the folder's file names are the program's alone, as in its data folder: there a directory that stands
+    // where a file belongs is nobody's, reads as no file, and gives way to the file's next write with a warning. In any
+    // other folder it is a failure.
+    enum class Names { Shared, Own };
+
+    explicit Folder(std::string root, Names names = Names::Shared) : _root(std::move(root)), _names(names) {}
 
     const std::string& Root() const { return _root; }
     std::string PathOf(std::string_view name) const;
@@ -46,6 +51,7 @@ public:
 
 private:
     std::string _root;
+    Names _names;
 };
 
 } // namespace Platform

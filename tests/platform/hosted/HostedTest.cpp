@@ -100,6 +100,14 @@ TEST_F(HostedTest, TheDeviceKeepsItsIdAndOpensWebAddressesOnly) {
     EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://host.invalid/a"));
 }
 
+TEST_F(HostedTest, ADirectoryWhereTheIdBelongsGivesWayToIt) {
+    dataFolder.Write("device-id/left/behind", "x");
+    const std::string id = Device().UniqueId();
+    EXPECT_EQ(Device().UniqueId(), id); // the next launch
+    EXPECT_EQ(Trim(dataFolder.Read("device-id")), id);
+    EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("Removed the directory " + dataFolder.PathOf("device-id"))));
+}
+
 TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
     const TemporaryFolder programs;
     const std::string seen = programs.PathOf("seen");
