@@ -177,7 +177,7 @@ def launch_rows(build):
 
 def stage_rows(build):
     stage = run(build, "Stage")
-    yield ("A whole stage: peak memory", "under 250 MB",
+    yield ("A whole stage in playtest, which draws no art: peak memory", "under 250 MB",
            f"{stage['peak_mb']:.0f} MB ({stage['peak_with_shot_mb']:.0f} after a screenshot)")
     yield ("The same: 99th-percentile frame, with the bot's thinking", "",
            f"{stage['p99_ms']:.1f} ms (longest {stage['longest_ms']:.0f}; {stage['largest_crowd']:.0f} enemies at most)")

@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr size_t MostPagesUnderWay = 2; // each holds a core and its pixels
+constexpr size_t MostPagesUnderWay = 1; // each holds a core, and its pixels twice over
 constexpr int LargeBlock = 1 << 20;     // bytes
 
 std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
