@@ -27,7 +27,8 @@ double Megabytes(size_t bytes) {
 
 } // namespace
 
-AtlasTexture::AtlasTexture() : _layerOfPage(Atlas::Get().PageCount(), NoPlace), _loader(MipLevels) {}
+AtlasTexture::AtlasTexture()
+    : _layerOfPage(Atlas::Get().PageCount(), NoPlace), _drawnAt(_layerOfPage.size()), _loader(MipLevels) {}
 
 void AtlasTexture::Prepare(const DrawList& list) {
     Pages needed;
@@ -38,6 +39,10 @@ void AtlasTexture::Prepare(const DrawList& list) {
         _framesKept = 0;
     }
     _lastNeeded = needed;
+    ++_frame;
+    for (int page = 0; page < std::ssize(_drawnAt); ++page)
+        if (needed[page])
+            _drawnAt[page] = _frame;
 
     if (!_texture || needed.count() > _pageOfLayer.size())
         Make(needed | _kept);
@@ -85,7 +90,8 @@ bool AtlasTexture::HasRoom(const Pages& keep) const {
 void AtlasTexture::Load(int page, const Pages& keep) {
     auto place = std::ranges::find(_pageOfLayer, NoPlace);
     if (place == _pageOfLayer.end()) {
-        place = std::ranges::find_if(_pageOfLayer, [&](int held) { return !keep[held]; });
+        const auto givesWay = [&](int held) { return keep[held] ? _frame + 1 : _drawnAt[held]; };
+        place = std::ranges::min_element(_pageOfLayer, {}, givesWay); // the one drawn longest ago
         _layerOfPage[*place] = NoPlace;
     }
     *place = page;

@@ -38,12 +38,14 @@ private:
     // Frees the texture, then makes one with a layer for each page of `room`.
     void Make(const Pages& room);
     bool HasRoom(const Pages& keep) const;
-    // Into a layer that holds none of the pages to keep.
+    // Into a free layer, or else the one of a page not to keep that was drawn longest ago.
     void Load(int page, const Pages& keep);
     void RequestMissing(const Pages& wanted);
 
     std::optional<ArrayTexture> _texture;
     std::vector<int> _layerOfPage, _pageOfLayer;
+    std::vector<std::int64_t> _drawnAt; // by page, the frame that last showed it
+    std::int64_t _frame = 0;
     PageLoader _loader;
     Pages _kept;                   // by the latest list
     int _framesKept = 0;           // since the pages kept last changed
