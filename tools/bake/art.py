@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 """Bakes the SVG sources into atlas pages (atlas-N.png, straight alpha) and their index, atlas.json.
 
-The index has "pageSize", "pages" (file names) and "sprites" by name. A sprite has "size" (of a cell, in layout
+The index has "pageSize", "pages" (file names), "groups" (the pages of each group in scenes.json) and "sprites" by
+name. A sprite has "size" (of a cell, in layout
 pixels), "scale" (texels to a layout pixel), "pivot" (fractions of the cell from its top left), "border" (left, top,
 right, bottom, in layout pixels), "tile", "clips" and "frames". A frame is [page, x, y, width, height, left, top] in
 texels: transparent margins are trimmed away, and left and top say where the rest lies in the cell.
 """
 
 import argparse
+import fnmatch
 import hashlib
 import json
-import re
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -19,9 +20,8 @@ from PIL import Image
 from drawings import find_drawings
 
 PAGE_SIZE = 1280  # Atlas::PageSide
-GUTTER = 4  # texels around each frame, so that filtering never reads a neighbour, even at a quarter of the size
-OPEN_PAGES = 5  # the latest few, whose gaps are still filled
-LARGE_FRAME = 45_000  # texels; bosses, big chests and the menu's pictures are larger
+GUTTER = 2  # texels around each frame, so that filtering never reads a neighbour
+SHARED = "Shared"  # the group of the art that every scene may show, and of all that no group names
 OPENING_SCREEN = ("ui/MenuBackdrop", "ui/Logo", "effects/Dot", "effects/Glow", "effects/Spark", "effects/Star")
 
 
@@ -51,29 +51,42 @@ class Page:
 
     def __init__(self):
         self.image = Image.new("RGBA", (PAGE_SIZE, PAGE_SIZE))
+        self.placed = []  # (picture, corner)
         self._free = [(0, 0, PAGE_SIZE, PAGE_SIZE)]  # left, top, right, bottom
 
     def add(self, image):
         """The corner at which it lies now, or None."""
-        # Whole blocks, so that a frame's smaller levels do not depend on where it lies.
-        width, height = (-(-side // GUTTER) * GUTTER for side in image.size)
-        roomy = [box for box in self._free if box[2] - box[0] >= width and box[3] - box[1] >= height]
+        corner = self._place(image.size, self._free)
+        if corner:
+            self.image.paste(image, corner)
+            self.placed.append((image, corner))
+        return corner
+
+    def fit(self, images):
+        """Whether all of them would find room."""
+        free = list(self._free)
+        return all(self._place(image.size, free) for image in images)
+
+    @staticmethod
+    def _place(size, free):
+        width, height = size
+        roomy = [box for box in free if box[2] - box[0] >= width and box[3] - box[1] >= height]
         if not roomy:
             return None
         x, y, _, _ = min(roomy, key=lambda box: min(box[2] - box[0] - width, box[3] - box[1] - height))
-        self.image.paste(image, (x, y))
-        self._take(x, y, x + width, y + height)
+        free[:] = Page._take(free, x, y, x + width, y + height)
         return x, y
 
-    def _take(self, left, top, right, bottom):
+    @staticmethod
+    def _take(free, left, top, right, bottom):
         boxes = set()
-        for l, t, r, b in self._free:
+        for l, t, r, b in free:
             if l >= right or r <= left or t >= bottom or b <= top:
                 boxes.add((l, t, r, b))
             else:
                 boxes |= {(l, t, left, b), (right, t, r, b), (l, t, r, top), (l, bottom, r, b)}
         boxes = [box for box in sorted(boxes) if box[2] > box[0] and box[3] > box[1]]
-        self._free = [box for box in boxes if not any(other != box and contains(other, box) for other in boxes)]
+        return [box for box in boxes if not any(other != box and contains(other, box) for other in boxes)]
 
 
 def contains(outer, inner):
@@ -81,11 +94,11 @@ def contains(outer, inner):
 
 
 def pack(frames):
-    """Gives each record its place, and returns the pages. Equal pictures share a place."""
+    """Gives each record its place, and returns the pages. Equal pictures share a place; `frames` come in order."""
     pages, places = [], {}
     for image, record in frames:
         key = image.size, image.tobytes()
-        number = max(len(pages) - OPEN_PAGES, 0)
+        number = 0
         while key not in places:
             if number == len(pages):
                 pages.append(Page())
@@ -93,19 +106,56 @@ def pack(frames):
                 places[key] = number, corner[0] + GUTTER, corner[1] + GUTTER
             number += 1
         record[:3] = places[key]
-    return [page.image for page in pages]
+    return pages
 
 
-def packing_order(name, image):
+def group_of(name, groups):
     """A frame on screen needs its whole page, so pictures that are seen together are packed together."""
-    folder, title = name.split("/")
-    if name in OPENING_SCREEN:
-        return 0, "", -image.height
-    if folder == "world":
-        return 2, re.match(".[a-z]*", title)[0], -image.height  # by stage
-    if image.width * image.height > LARGE_FRAME:
-        return 3, "", -image.height
-    return 1, folder, -image.height
+    matches = [group for group, patterns in groups.items() if any(fnmatch.fnmatchcase(name, p) for p in patterns)]
+    return matches[0] if matches else SHARED
+
+
+# Ways to order a group's pictures before they are packed. The one that needs the fewest pages is kept, and of those
+# the one whose last page holds least, which may then move to room on the shared pages.
+PACKING_ORDERS = [
+    lambda image: (-image.height, -image.width),
+    lambda image: (-image.width, -image.height),
+    lambda image: (-image.width * image.height,),
+    lambda image: (-max(image.size), -min(image.size)),
+]
+
+
+def pack_group(members):
+    """Packs (name, image, record) on pages of their own; the opening screen's pictures come first, so that the first
+    frame needs few pages."""
+    best = None
+    for order in PACKING_ORDERS:
+        ordered = sorted(members, key=lambda member: (member[0] not in OPENING_SCREEN, *order(member[1])))
+        records = [list(record) for _, _, record in ordered]
+        pages = pack(zip((image for _, image, _ in ordered), records))
+        cost = len(pages), sum(image.width * image.height for image, _ in pages[-1].placed) if pages else 0
+        if best is None or cost < best[2]:
+            best = pages, list(zip(ordered, records)), cost
+    for (_, _, record), placed in best[1]:
+        record[:] = placed
+    return best[0]
+
+
+def move_tail(pages, records, into):
+    """Moves the pictures of the last of the pages into the room left on those `into`, if they all fit on one of them:
+    the pages there are held anyway, so this one need not be. Gives the index in `into`, or None."""
+    pictures = [image for image, _ in pages[-1].placed]
+    target = next((number for number, page in enumerate(into) if page.fit(pictures)), None)
+    if target is None:
+        return None
+    moved = {}
+    for image, (x, y) in pages.pop().placed:
+        moved[x + GUTTER, y + GUTTER] = into[target].add(image)
+    for record in records:
+        if record[0] == len(pages):
+            x, y = moved[record[1], record[2]]
+            record[:3] = [None, x + GUTTER, y + GUTTER]
+    return target
 
 
 def cut_frames(drawing, sheet):
@@ -129,20 +179,38 @@ def bake(source, output):
     for stale in set(cache.iterdir()) - {path for _, path in sheets}:
         stale.unlink()
 
-    sprites, frames = {}, []
+    groups = json.loads((source / "scenes.json").read_text())
+    groups = {name: patterns for name, patterns in groups.items() if not name.startswith("//")}
+    sprites, frames = {}, {group: [] for group in [SHARED, *groups]}
     for drawing, (sheet, _) in zip(drawings, sheets):
         cut = list(cut_frames(drawing, sheet))
-        frames += [(packing_order(drawing.name, image), image, record) for image, record in cut]
+        frames[group_of(drawing.name, groups)] += [(drawing.name, image, record) for image, record in cut]
         sprites[drawing.name] = {key: getattr(drawing, key) for key in "size scale pivot border tile clips".split()}
         sprites[drawing.name]["frames"] = [record for _, record in cut]
 
-    pages = pack(frame[1:] for frame in sorted(frames, key=lambda frame: frame[0]))
+    # The shared pages come first. The larger groups, held longest, may move a last page into their spare room.
+    shared = pack_group(frames.pop(SHARED))
+    packed = {SHARED: shared}
+    for group, members in sorted(frames.items(), key=lambda item: -sum(i.width * i.height for _, i, _ in item[1])):
+        packed[group] = pack_group(members)
+        records = [record for _, _, record in members]
+        if len(packed[group]) > 1 and (target := move_tail(packed[group], records, shared)) is not None:
+            for record in records:
+                record[0] = -1 - target if record[0] is None else record[0]
+    pages, pages_of_group = [], {}
+    for group, own in packed.items():
+        for _, _, record in frames.get(group, []):
+            record[0] = -1 - record[0] if record[0] < 0 else record[0] + len(pages)
+        pages_of_group[group] = list(range(len(pages), len(pages) + len(own)))
+        pages += own
+    pages = [page.image for page in pages]
     names = [f"atlas-{number}.png" for number in range(len(pages))]
     for stale in output.glob("atlas-*.png"):
         stale.unlink()
     with ThreadPoolExecutor() as workers:
         list(workers.map(lambda image, name: image.save(output / name, compress_level=1), pages, names))
-    (output / "atlas.json").write_text(json.dumps({"pageSize": PAGE_SIZE, "pages": names, "sprites": sprites}))
+    index = {"pageSize": PAGE_SIZE, "pages": names, "groups": pages_of_group, "sprites": sprites}
+    (output / "atlas.json").write_text(json.dumps(index))
 
 
 if __name__ == "__main__":

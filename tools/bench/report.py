@@ -8,6 +8,7 @@ import argparse
 import json
 import mmap
 import os
+import re
 import statistics
 import struct
 import subprocess
@@ -20,6 +21,10 @@ from pathlib import Path
 SMOKE_SETTINGS = {"SETTLING_SECONDS": 1, "CROWD_SECONDS": 1, "STAGE_MINUTES": 1, "WINDOW_SECONDS": 2, "RUNS": 2,
                   "RUN_SECONDS": 2, "LAUNCHES": 1}
 LAUNCH_PATIENCE = 120  # seconds
+REAL_WINDOW = (1080, 1920)
+# Places in the real window, in its pixels: the level-up's owner, card and button, the pause button and "LEAVE RUN".
+LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE = (290, 554), (540, 897), (540, 1763)
+PAUSE, LEAVE = (986, 82), (539, 1354)
 
 
 def run(build, name, **settings):
@@ -32,10 +37,10 @@ def run(build, name, **settings):
 
 
 @contextmanager
-def virtual_display():
+def virtual_display(size="1280x1100"):
     """Gives the display's name, and a function that gives the colours across the middle of its screen."""
     with tempfile.TemporaryDirectory() as folder:
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1100x24", "-fbdir", folder, "-noreset", "-nocursor"]
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-fbdir", folder, "-noreset", "-nocursor"]
         with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
             try:
                 name = ":" + server.stdout.readline().strip()
@@ -70,6 +75,84 @@ def seconds_to_first_frame(build, display, colours):
                 game.kill()
 
 
+class RealGame:
+    """The real program, as a new installation, in a window on the display; its console, its memory and a mouse."""
+
+    def __init__(self, build, display, data):
+        self.console = Path(data) / "console"
+        settings = {"DISPLAY": display, "CINDERVALE_DATA_DIR": data, "SDL_AUDIODRIVER": "dummy"}
+        with open(self.console, "w") as console:
+            self.process = subprocess.Popen([build / "cindervale"], env=os.environ | settings, stdout=console,
+                                            stderr=subprocess.STDOUT)
+        self.display = display
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Cindervale$")
+        self.xdotool("windowsize", "--sync", self.window, *REAL_WINDOW)
+        self.xdotool("windowmove", "--sync", self.window, 0, 0)
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def xdotool(self, *arguments):
+        result = subprocess.run(["timeout", "60", "xdotool", *map(str, arguments)], env=os.environ | {"DISPLAY": self.display},
+                                capture_output=True, text=True, check=False)
+        return result.stdout.strip()
+
+    def count(self, text):
+        return self.console.read_text(errors="replace").count(text)
+
+    def wait_for(self, text, seconds, between=lambda: time.sleep(0.1), times=1):
+        deadline = time.monotonic() + seconds
+        while self.count(text) < times:
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                sys.exit(f"The real game showed no \"{text}\"")
+            between()
+
+    def click(self, place, then=1.0):
+        self.xdotool("mousemove", "--window", self.window, *place, "click", "1")
+        time.sleep(then)
+
+    def walk(self):
+        self.xdotool("mousemove", "--window", self.window, 540, 1400, "mousedown", "1", "sleep", "0.1",
+                     "mousemove_relative", "0", "120", "sleep", "1.5", "mouseup", "1")
+        for key in ["Left", "w", "d", "s"]:
+            self.xdotool("keydown", key, "sleep", "0.8", "keyup", key)
+
+    def peak_mb(self):
+        status = Path(f"/proc/{self.process.pid}/status").read_text()
+        return int(re.search(r"VmHWM:\s+(\d+)", status)[1]) / 1024
+
+
+def real_window_rows(build):
+    """Launches, plays the first run to its first level-up (the tutorial's), walks on, and leaves it for the menu."""
+    width, height = REAL_WINDOW
+    with virtual_display(f"{width + 120}x{height + 80}") as (display, _), tempfile.TemporaryDirectory() as data:
+        game = RealGame(build, display, data)
+        try:
+            game.wait_for("IsGameReady = true", LAUNCH_PATIENCE)
+            game.wait_for("UIUpgradePopup.OnEnable", LAUNCH_PATIENCE, game.walk)
+            time.sleep(1.5)
+            for place in (LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE):
+                game.click(place, 1.2)
+            game.walk()
+            level_ups = game.count("UIUpgradePopup.OnEnable")
+            deadline = time.monotonic() + LAUNCH_PATIENCE
+            while not game.count("Level 0 is unlocked"):
+                if game.process.poll() is not None or time.monotonic() > deadline:
+                    sys.exit("The real game did not go back to the menu")
+                if game.count("UIUpgradePopup.OnEnable") > level_ups:  # another level-up took the screen
+                    level_ups = game.count("UIUpgradePopup.OnEnable")
+                    game.click(LEVEL_UP_CARD)
+                    game.click(LEVEL_UP_TAKE)
+                game.click(PAUSE, 1.5)
+                game.click(LEAVE, 3)
+            time.sleep(5)
+            peak = game.peak_mb()
+            textures = max(float(mb) for mb in re.findall(r"\[Render\] .* at most ([0-9.]+) MB", game.console.read_text()))
+        finally:
+            game.process.kill()
+    yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch through a first run and"
+           " back to the menu: peak memory (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
+    yield ("The same: textures held at once, as the game counts them", "under 100 MB", f"{textures:.0f} MB")
+
+
 def crowd_rows(build):
     small, usual, large = (run(build, f"Crowd/{count}") for count in (1000, 2000, 4000))
     yield ("2,000 enemies: CPU for a second of play, against bare Box2D", "at most 2 x, aiming at 1.25",
@@ -94,7 +177,7 @@ def launch_rows(build):
 
 def stage_rows(build):
     stage = run(build, "Stage")
-    yield ("A whole stage: peak memory", "under 250 MB",
+    yield ("A whole stage in playtest, which draws no art: peak memory", "under 250 MB",
            f"{stage['peak_mb']:.0f} MB ({stage['peak_with_shot_mb']:.0f} after a screenshot)")
     yield ("The same: 99th-percentile frame, with the bot's thinking", "",
            f"{stage['p99_ms']:.1f} ms (longest {stage['longest_ms']:.0f}; {stage['largest_crowd']:.0f} enemies at most)")
@@ -114,7 +197,8 @@ def runs_rows(build):
            f"{runs['last_mb'] / runs['second_mb'] - 1:+.1%} ({runs['last_mb']:.0f} and {runs['second_mb']:.0f} MB)")
 
 
-GROUPS = {"crowd": crowd_rows, "launch": launch_rows, "stage": stage_rows, "runs": runs_rows}
+GROUPS = {"crowd": crowd_rows, "launch": launch_rows, "window": real_window_rows, "stage": stage_rows,
+          "runs": runs_rows}
 
 
 def main():

@@ -12,6 +12,7 @@
 #include "enemies/world/SeeThrough.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
 #include "platform/storage/Files.h"
@@ -122,6 +123,7 @@ void Enclose(MapManager& manager, const Rect& area) {
 
 void BuildMap(SceneObject& object, const MapLayout& layout, const MapPieces& pieces) {
     const ArrangedMap map(layout, pieces);
+    Renderer::Get().KeepArt(layout.name);
     auto& manager = object.Add<MapManager>();
     manager.LowEndTerrain = AddTerrain(object, "LowEndTerrain", layout.ground);
     manager.HighEndTerrain = AddTerrain(object, "HighEndTerrain", layout.richGround);

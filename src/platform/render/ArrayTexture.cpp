@@ -20,9 +20,34 @@ void UploadRows(const Bitmap& bitmap, int top, int bottom, int to, int layer, in
     }
 }
 
+// Four bytes a texel, on every level.
+size_t BytesOf(int width, int height, int layers, int levels) {
+    size_t bytes = 0;
+    for (int level = 0; level < levels; ++level)
+        bytes += static_cast<size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * layers * 4;
+    return bytes;
+}
+
+// A driver keeps the texture that the last draw read from until the next draw, so one that draws nothing lets go of it:
+// the memory is free before a new texture takes its place.
+void LetGo() {
+    GLint vertexArray = 0;
+    GLint scissor[4] = {};
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    glBindVertexArray(0);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    glBindVertexArray(vertexArray);
+    glFinish();
+}
+
 } // namespace
 
-ArrayTexture::ArrayTexture(int width, int height, int layers, int levels) : _levels(levels) {
+ArrayTexture::Memory ArrayTexture::_held;
+
+ArrayTexture::ArrayTexture(int width, int height, int layers, int levels) : _layers(layers), _levels(levels) {
     glGenTextures(1, &_name);
     Bind();
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_RGBA8, width, height, layers);
@@ -33,10 +58,16 @@ ArrayTexture::ArrayTexture(int width, int height, int layers, int levels) : _lev
         glDeleteTextures(1, &_name);
         throw std::runtime_error("The graphics driver has no room for the game's pictures.");
     }
+    _bytes = BytesOf(width, height, layers, levels);
+    _held.bytes += _bytes;
+    _held.peakBytes = std::max(_held.peakBytes, _held.bytes);
 }
 
 ArrayTexture::~ArrayTexture() {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
     glDeleteTextures(1, &_name);
+    LetGo();
+    _held.bytes -= _bytes;
 }
 
 void ArrayTexture::Bind() const {

@@ -8,6 +8,13 @@ namespace Platform {
 // the context that was current when it was made.
 class ArrayTexture {
 public:
+    // What all the textures that live now take on the graphics processor, and the most they have taken at once.
+    struct Memory {
+        size_t bytes = 0;
+        size_t peakBytes = 0;
+    };
+    static const Memory& Held() { return _held; }
+
     // Throws std::runtime_error when the device has no room for it.
     ArrayTexture(int width, int height, int layers, int levels);
     ~ArrayTexture();
@@ -19,9 +26,16 @@ public:
     // The rows that have changed since the last time, on every level.
     void UploadTouched(Bitmap& bitmap, int layer);
 
+    int Layers() const { return _layers; }
+    size_t Bytes() const { return _bytes; }
+
 private:
+    static Memory _held;
+
     unsigned _name = 0;
+    int _layers;
     int _levels;
+    size_t _bytes = 0;
 };
 
 } // namespace Platform

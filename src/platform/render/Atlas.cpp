@@ -64,9 +64,15 @@ Atlas::Atlas(const std::filesystem::path& folder) {
         Sprites sprites;
         for (const auto& [name, record] : index.at("sprites").items())
             sprites.emplace(name, ReadSprite(name, record));
+        std::map<std::string, Pages, std::less<>> groups;
+        if (const auto found = index.find("groups"); found != index.end())
+            for (const auto& [group, pages] : found->items())
+                for (const int page : pages.get<std::vector<int>>())
+                    groups[group].set(page + PaintedPages::Count);
         for (const std::string& page : index.at("pages").get<std::vector<std::string>>())
             _pageFiles.push_back(folder / page);
         _sprites = std::move(sprites);
+        _groups = std::move(groups);
     } catch (const std::exception& error) {
         Console::LogError(fmt::format("Cannot read the art index {}: {}", file.string(), error.what()));
     }
@@ -78,6 +84,11 @@ int Atlas::PageCount() const {
 
 const std::filesystem::path& Atlas::PageFile(int page) const {
     return _pageFiles.at(page - PaintedPages::Count);
+}
+
+Atlas::Pages Atlas::PagesOf(std::string_view group) const {
+    const auto found = _groups.find(group);
+    return found != _groups.end() ? found->second : Pages();
 }
 
 const SpriteData& Atlas::Find(std::string_view name) {

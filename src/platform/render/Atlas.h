@@ -2,7 +2,9 @@
 
 #include "platform/render/Sprite.h"
 
+#include <bitset>
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 namespace Platform {
@@ -13,6 +15,8 @@ class Atlas {
 public:
     static constexpr int PageSide = 1280; // texels; tools/bake/art.py agrees
     static constexpr int MaxPages = 128;
+    using Pages = std::bitset<MaxPages>;
+    static constexpr std::string_view SharedArt = "Shared"; // the group of what every scene may show
 
     // Reads atlas.json in that folder. A failure is logged and leaves every sprite a stand-in.
     explicit Atlas(const std::filesystem::path& folder);
@@ -27,6 +31,9 @@ public:
     // The painted pages come first, and have no file.
     int PageCount() const;
     const std::filesystem::path& PageFile(int page) const;
+    // The pages of a group of art (content/art/scenes.json): what a scene or a map shows and no other does, or the
+    // shared art. None for a name that has no art of its own.
+    Pages PagesOf(std::string_view group) const;
 
 private:
     struct NameHash : std::hash<std::string_view> {
@@ -37,6 +44,7 @@ private:
     Sprites _sprites;
     Sprites _standIns;
     std::vector<std::filesystem::path> _pageFiles;
+    std::map<std::string, Pages, std::less<>> _groups;
 };
 
 } // namespace Platform

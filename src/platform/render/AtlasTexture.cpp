@@ -1,32 +1,51 @@
 #include "platform/render/AtlasTexture.h"
 
+#include "platform/base/Console.h"
 #include "platform/render/PaintedPages.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace Platform {
 namespace {
 
-constexpr int MipLevels = 3;
+// Art is drawn at its own size or larger in a 1080 x 1920 window, where mipmaps would only take memory; data-scale
+// keeps what is shown smaller from shrinking much further.
+constexpr int MipLevels = 1;
 constexpr int NoPlace = -1;
+// A scene's map, and whatever else it keeps, comes a few frames after the scene, so a change waits for the rest.
+constexpr int SettlingFrames = 30;
 
 bool IsPainted(int page) {
     return page < PaintedPages::Count;
 }
 
+double Megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 } // namespace
 
-AtlasTexture::AtlasTexture() : _layerOfPage(Atlas::Get().PageCount(), NoPlace), _loader(MipLevels) {}
+AtlasTexture::AtlasTexture()
+    : _layerOfPage(Atlas::Get().PageCount(), NoPlace), _drawnAt(_layerOfPage.size()), _loader(MipLevels) {}
 
 void AtlasTexture::Prepare(const DrawList& list) {
     Pages needed;
     for (const Quad& quad : list.Quads())
         needed[quad.flashAndPage[3]] = true;
-
-    if (needed.count() > _pageOfLayer.size()) {
-        RequestMissing(needed); // they are decoded while the driver sets memory aside
-        Recreate(static_cast<int>(needed.count()));
+    if (list.keptPages != _kept) {
+        _kept = list.keptPages;
+        _framesKept = 0;
     }
+    _lastNeeded = needed;
+    ++_frame;
+    for (int page = 0; page < std::ssize(_drawnAt); ++page)
+        if (needed[page])
+            _drawnAt[page] = _frame;
+
+    if (!_texture || needed.count() > _pageOfLayer.size())
+        Make(needed | _kept);
     for (int page = 0; page < std::ssize(_layerOfPage); ++page) {
         if (!needed[page])
             continue;
@@ -40,26 +59,39 @@ void AtlasTexture::Prepare(const DrawList& list) {
 }
 
 void AtlasTexture::Preload() {
-    const Pages all = ~Pages();
-    if (_pageOfLayer.size() < _layerOfPage.size())
-        Recreate(static_cast<int>(_layerOfPage.size()));
-    RequestMissing(all);
-    for (int page = PaintedPages::Count; page < std::ssize(_layerOfPage); ++page)
-        if (!IsLoaded(page) && _loader.IsReady(page))
-            return Load(page, all);
+    if (_madeFor != _kept && ++_framesKept > SettlingFrames)
+        Make(_kept | _lastNeeded);
+    if (_madeFor != _kept)
+        return;
+    RequestMissing(_kept);
+    const Pages wanted = _kept | _lastNeeded;
+    for (int page = 0; page < std::ssize(_layerOfPage); ++page)
+        if (_kept[page] && !IsLoaded(page) && (IsPainted(page) || _loader.IsReady(page)) && HasRoom(wanted))
+            return Load(page, wanted);
 }
 
-void AtlasTexture::Recreate(int layers) {
+void AtlasTexture::Make(const Pages& room) {
+    RequestMissing(_lastNeeded); // they are decoded while the driver sets memory aside
+    const int layers = std::max(static_cast<int>(room.count()), 1);
     std::ranges::fill(_layerOfPage, NoPlace);
-    _pageOfLayer.clear();
+    _pageOfLayer.assign(layers, NoPlace);
+    _madeFor = (room & _kept) == _kept ? std::optional(_kept) : std::nullopt;
+    _texture.reset();
     _texture.emplace(Atlas::PageSide, Atlas::PageSide, layers, MipLevels);
-    _pageOfLayer.resize(layers, NoPlace);
+    const ArrayTexture::Memory& held = ArrayTexture::Held();
+    Console::Log(fmt::format("[Render] The art takes {} layers, {:.1f} MB; all textures {:.1f} MB, at most {:.1f} MB",
+                             layers, Megabytes(Bytes()), Megabytes(held.bytes), Megabytes(held.peakBytes)));
+}
+
+bool AtlasTexture::HasRoom(const Pages& keep) const {
+    return std::ranges::any_of(_pageOfLayer, [&](int held) { return held == NoPlace || !keep[held]; });
 }
 
 void AtlasTexture::Load(int page, const Pages& keep) {
     auto place = std::ranges::find(_pageOfLayer, NoPlace);
     if (place == _pageOfLayer.end()) {
-        place = std::ranges::find_if(_pageOfLayer, [&](int held) { return !keep[held]; });
+        const auto givesWay = [&](int held) { return keep[held] ? _frame + 1 : _drawnAt[held]; };
+        place = std::ranges::min_element(_pageOfLayer, {}, givesWay); // the one drawn longest ago
         _layerOfPage[*place] = NoPlace;
     }
     *place = page;

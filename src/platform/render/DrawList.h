@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Affine.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Sprite.h"
 
 #include <array>
@@ -81,6 +82,8 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
     Color background{0, 0, 0, 1};
+    // The atlas pages to hold in memory besides those drawn: what the scene may show next.
+    Atlas::Pages keptPages;
 
 private:
     std::vector<Quad> _quads;

@@ -3,10 +3,13 @@
 #include "platform/base/Console.h"
 #include "platform/render/Atlas.h"
 
+#include <malloc.h>
+
 namespace Platform {
 namespace {
 
-constexpr size_t MostPagesUnderWay = 2; // each holds a core and its pixels
+constexpr size_t MostPagesUnderWay = 1; // each holds a core, and its pixels twice over
+constexpr int LargeBlock = 1 << 20;     // bytes
 
 std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
     std::vector<Bitmap> levels;
@@ -17,6 +20,12 @@ std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
 }
 
 } // namespace
+
+// A page's pixels are made on one thread and freed on another. Left to itself, the allocator soon serves blocks of that
+// size from each thread's own heap, which keeps them after they are freed: tens of megabytes that nothing uses.
+PageLoader::PageLoader(int mipLevels) : _mipLevels(mipLevels) {
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 void PageLoader::Request(int page) {
     if (_underWay.size() < MostPagesUnderWay && !_underWay.contains(page) && !_unreadable.contains(page))

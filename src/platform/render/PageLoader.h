@@ -11,7 +11,7 @@ namespace Platform {
 // Decodes the atlas's page files on threads of its own.
 class PageLoader {
 public:
-    explicit PageLoader(int mipLevels) : _mipLevels(mipLevels) {}
+    explicit PageLoader(int mipLevels);
 
     // Starts on the page, unless it is under way or enough others are.
     void Request(int page);

@@ -73,8 +73,10 @@ PaintedPages::PaintedPages() {
 std::optional<PaintedPages::Place> PaintedPages::Allocate(int width, int height) {
     const int wide = width + Padding;
     const int high = (height + Padding + 7) / 8 * 8;
-    auto shelf = std::ranges::find_if(
-        _shelves, [&](const Shelf& s) { return s.height == high && s.used + wide <= Atlas::PageSide; });
+    // A shelf up to a quarter taller than needed will do: many sizes of text share few shelves.
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& s) {
+        return s.height >= high && s.height * 4 <= high * 5 && s.used + wide <= Atlas::PageSide;
+    });
     if (shelf == _shelves.end()) {
         const std::optional<Shelf> opened = Padding + wide <= Atlas::PageSide ? OpenShelf(high) : std::nullopt;
         if (!opened)

@@ -12,6 +12,9 @@ namespace Platform {
 class PaintedPages {
 public:
     static constexpr int Count = 3;
+    // Those that a scene keeps in memory: the built-in sprites and the glyphs of a scene's texts seldom need more. A
+    // third is given a layer when drawn.
+    static constexpr int Kept = 2;
 
     struct Place {
         int page = 0;

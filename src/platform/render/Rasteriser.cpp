@@ -38,7 +38,6 @@ void main() {
 })";
 static_assert(Atlas::MaxPages == 128);
 
-// The bias keeps art shown at half size on the full-size level, where bilinear filtering is still clean and sharper.
 constexpr const char* FragmentShader = R"(#version 300 es
 precision mediump float;
 uniform mediump sampler2DArray pages;
@@ -47,7 +46,7 @@ in vec4 color;
 flat in vec4 flash;
 out vec4 result;
 void main() {
-    vec4 texel = texture(pages, vec3(uv, flash.a), -0.7);
+    vec4 texel = texture(pages, vec3(uv, flash.a));
     result = texel * color + vec4(flash.rgb * texel.a, 0.0);
 })";
 

@@ -31,6 +31,10 @@ public:
     float WorldTimeScale() const { return _worldTimeScale; }
     double WorldTime() const { return _worldTime; }
 
+    // Holds the art of that group (see Atlas::PagesOf) in memory until the scene changes, besides the scene's own and
+    // the shared art: a map's, say.
+    void KeepArt(std::string group);
+
     const DrawList& LastFrame() const { return _list; }
     int DrawCalls() const { return _list.DrawCalls(); }
 
@@ -48,12 +52,15 @@ public:
 private:
     friend class Camera;
 
+    Atlas::Pages KeptPages();
+
     DrawList _list;
     std::vector<Camera*> _cameras; // the enabled ones
     std::unique_ptr<WorldPainter> _world;
     std::unique_ptr<OverlayHost> _overlay;
     std::unique_ptr<OffscreenContext> _offscreen;
     std::unique_ptr<Rasteriser> _rasteriser;
+    std::vector<std::pair<std::string, std::string>> _keptArt; // the scene that asked, and the group
     float _worldTimeScale = 1;
     double _worldTime = 0;
 };

@@ -15,7 +15,7 @@ namespace Platform {
 namespace {
 
 constexpr const char* NoDisplay = "There is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY";
-// Seconds. Making room for all the art holds up a frame, so the opening picture gets to fade in first.
+// Seconds. Making room for the scene's art holds up a frame, so the opening picture gets to fade in first.
 constexpr double PreloadDelay = 0.5;
 
 [[noreturn]] void Fail(std::string_view what) {
