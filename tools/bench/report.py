@@ -132,15 +132,15 @@ def real_window_rows(build):
             for place in (LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE):
                 game.click(place, 1.2)
             game.walk()
-            level_ups = game.count("UIUpgradePopup.OnEnable")
             deadline = time.monotonic() + LAUNCH_PATIENCE
             while not game.count("Level 0 is unlocked"):
                 if game.process.poll() is not None or time.monotonic() > deadline:
-                    sys.exit("The real game did not go back to the menu")
-                if game.count("UIUpgradePopup.OnEnable") > level_ups:  # another level-up took the screen
-                    level_ups = game.count("UIUpgradePopup.OnEnable")
-                    game.click(LEVEL_UP_CARD)
-                    game.click(LEVEL_UP_TAKE)
+                    last_words = game.console.read_text(errors="replace").splitlines()[-20:]
+                    sys.exit("The real game did not go back to the menu. Its last lines:\n" + "\n".join(last_words))
+                # A level-up may stand in the way, another or the first one if a click came too early on a busy
+                # machine; in play these places are open ground.
+                for place in (LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE):
+                    game.click(place, 0.6)
                 game.click(PAUSE, 1.5)
                 game.click(LEAVE, 3)
             time.sleep(5)
