@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "data/GameAttributes.h"
 #include "data/GameDataInstance.h"
+#include "platform/scene/Template.h"
 
 namespace Game {
 
@@ -27,6 +28,10 @@ public:
 
     // A load cannot finish and will not call back. The console names the table and row at fault.
     static inline Event<> OnLoadFailed;
+
+    // The map that a run of the chosen stage is played on. Throws while the level configuration or the stages are
+    // not yet read.
+    static const Template& ChosenMap();
 
     bool showDebug = false;
     // The game attributes of these names, as of the last load.

@@ -63,14 +63,21 @@ void GameDataManager::LoadStageSetup() {
         setup = StageSetup{.data = {{0, "desert"}, {1, "town"}, {2, "canyon"}}};
 }
 
-void GameDataManager::LoadMap() {
+const Template& GameDataManager::ChosenMap() {
     if (!ConfigMap::levelConfig)
         throw std::runtime_error("the level configuration is not loaded");
     const int stage = GameModeHolder::LevelChoice;
-    const int mapIndex =
-        std::exchange(GameModeHolder::MapChoice, std::nullopt).value_or(StageManager::Instance()->GetMapIndex(stage));
-    const Template& map =
-        Tables::At(ConfigMap::levelConfig->Maps, mapIndex, fmt::format("StageSetup[0].data[{}].MapRef: Maps", stage));
+    const StageManager* stages = StageManager::Instance();
+    if (!GameModeHolder::MapChoice && !stages)
+        throw std::runtime_error("the stages are not set up");
+    const int mapIndex = GameModeHolder::MapChoice ? *GameModeHolder::MapChoice : stages->GetMapIndex(stage);
+    return Tables::At(ConfigMap::levelConfig->Maps, mapIndex,
+                      fmt::format("StageSetup[0].data[{}].MapRef: Maps", stage));
+}
+
+void GameDataManager::LoadMap() {
+    const Template& map = ChosenMap();
+    GameModeHolder::MapChoice.reset();
     if (const auto* manager = Instantiate(map).Get<MapManager>())
         EnemyManager::Instance()->TriggersParent = manager->TriggersParent;
 }

@@ -20,6 +20,9 @@
 #include "flow/ui/UIGameplayPauseMenu.h"
 #include "flow/ui/UIManager.h"
 #include "platform/audio/AudioService.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIStateService.h"
@@ -228,6 +231,20 @@ TEST_F(RunTest, TheLoadingCoverSaysWhenTheGameDataCannotBeLoaded) {
     SetAttribute("RevivePrice", "plenty");
     Play(R"(until text "game data could not be loaded")");
     EXPECT_FALSE(GameManager::Instance()->IsGameReady());
+}
+
+// Were the map's pages held only once it is placed, the texture would be made twice as a run starts: a hitch.
+TEST_F(RunTest, TheFirstFrameOfARunHoldsItsMapsArt) {
+    const Atlas& atlas = Atlas::Get();
+    const auto drawnInGame = [&] {
+        const Atlas::Pages kept = Renderer::Get().LastFrame().keptPages;
+        return Engine::Get<SceneLoader>().ActiveScene() == "GameScene" &&
+               (kept & atlas.PagesOf("GameScene")) == atlas.PagesOf("GameScene");
+    };
+    ASSERT_TRUE(RunUntil(drawnInGame, 60));
+    const Atlas::Pages map = atlas.PagesOf("Desert");
+    EXPECT_TRUE(map.any());
+    EXPECT_EQ(Renderer::Get().LastFrame().keptPages & map, map);
 }
 
 } // namespace Game

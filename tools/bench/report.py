@@ -25,6 +25,7 @@ REAL_WINDOW = (1080, 1920)
 # Places in the real window, in its pixels: the level-up's owner, card and button, the pause button and "LEAVE RUN".
 LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE = (290, 554), (540, 897), (540, 1763)
 PAUSE, LEAVE = (986, 82), (539, 1354)
+KEPT_GLYPH_PAGES = 2  # PaintedPages::Kept
 
 
 def run(build, name, **settings):
@@ -151,6 +152,18 @@ def real_window_rows(build):
     yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch through a first run and"
            " back to the menu: peak memory (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
     yield ("The same: textures held at once, as the game counts them", "under 100 MB", f"{textures:.0f} MB")
+    yield from stage_texture_rows(build)
+
+
+def stage_texture_rows(build):
+    """What a run on each stage's map holds, by the atlas's groups: the shared pages, the game scene's, the map's and
+    the two glyph pages that a scene keeps."""
+    atlas = json.loads((build / "content/art/atlas.json").read_text())
+    side, groups = atlas["pageSize"], atlas["groups"]
+    for stage in ("Desert", "Town", "Canyon"):
+        pages = len(groups["Shared"]) + len(groups["GameScene"]) + len(groups[stage]) + KEPT_GLYPH_PAGES
+        yield (f"A run in the {stage.lower()}: textures, by the atlas's groups", "under 100 MB",
+               f"{pages * side * side * 4 / 2**20:.0f} MB ({pages} pages)")
 
 
 def crowd_rows(build):

@@ -17,6 +17,8 @@
 #include "app/templates/WeaponTemplates.h"
 #include "core/assets/AddressableAssetsCatalogManager.h"
 #include "core/pools/PoolManager.h"
+#include "data/GameDataManager.h"
+#include "platform/render/Renderer.h"
 #include "services/analytics/PulseSender.h"
 
 namespace Game {
@@ -30,10 +32,25 @@ std::vector<PoolData> AllPools() {
     return all;
 }
 
+// Holds the chosen map's art from the scene's first frame, so that the texture is made once for a run, not again when
+// the map is placed. Goes after the configuration's loader, on its object.
+class MapArtKeeper final : public Component {
+public:
+    void Awake() override {
+        try {
+            Renderer::Get().KeepArt(GameDataManager::ChosenMap().name);
+        } catch (const std::exception&) {
+            // placing the map holds its art, a little later
+        }
+    }
+};
+
 } // namespace
 
 void BuildGameScene(SceneObject& root) {
-    root.CreateChild("Assets").Add<AddressableAssetsCatalogManager>(AssetCatalog());
+    SceneObject& assets = root.CreateChild("Assets");
+    assets.Add<AddressableAssetsCatalogManager>(AssetCatalog());
+    assets.Add<MapArtKeeper>();
     root.CreateChild("Pools").Add<PoolManager>(AllPools());
     AddSpire(root);
     AddWeaponRules(root);

@@ -11,7 +11,7 @@ void AddressableAssetsCatalogManager::Load(const AssetReference<T>& reference, s
         load.OnCompleted(this, [onLoaded](const AssetHandle<T>&) { onLoaded->Invoke(); });
 }
 
-void AddressableAssetsCatalogManager::Start() {
+void AddressableAssetsCatalogManager::Awake() {
     const AddressableAssetsCatalogCollection& catalogs = catalogCollection;
     Load(catalogs.Camera.CameraConfigRef, ConfigMap::cameraConfig);
     Load(catalogs.Player.PlayerConfigRef, ConfigMap::playerConfig);

@@ -10,7 +10,7 @@ namespace AddressableEvents {
 inline Event<> OnWeaponConfigLoaded, OnLevelAssetsLoaded, OnCollectibleConfigLoaded;
 }
 
-// Fills ConfigMap when the game scene starts. Place it before the components whose Start reads a configuration.
+// Fills ConfigMap when the game scene wakes. Place it before the components whose Awake reads a configuration.
 class AddressableAssetsCatalogManager : public Singleton<AddressableAssetsCatalogManager> {
 public:
     AddressableAssetsCatalogCollection catalogCollection;
@@ -18,7 +18,7 @@ public:
     explicit AddressableAssetsCatalogManager(AddressableAssetsCatalogCollection catalogs = {})
         : catalogCollection(std::move(catalogs)) {}
 
-    void Start() override;
+    void Awake() override;
 
 private:
     template <class T>

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
@@ -20,13 +21,22 @@ namespace {
 // 23 ms: short enough for a shot to sound with its flash, long enough to survive a busy machine.
 constexpr int BufferFrames = 1024;
 
-// Closes the source. What cannot be decoded is silent.
+// Closes the source. What cannot be decoded is silent. A sound whose sides are the same everywhere keeps one.
 Samples Decode(SDL_RWops* source) {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(source, 1), Mix_FreeChunk);
     if (!chunk)
         return {};
-    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    return Samples(first, first + chunk->alen / sizeof(std::int16_t));
+    const std::span stereo(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
+    bool isMono = true;
+    for (std::size_t at = 0; at + 1 < stereo.size() && isMono; at += 2)
+        isMono = stereo[at] == stereo[at + 1];
+    if (!isMono)
+        return Samples(stereo.begin(), stereo.end());
+    Samples mono(stereo.size() / 2);
+    for (std::size_t at = 0; at < mono.size(); ++at)
+        mono[at] = stereo[2 * at];
+    mono.channels = 1;
+    return mono;
 }
 
 void ReportIfMissing(const std::filesystem::path& file) {

@@ -99,17 +99,19 @@ float VoiceMixer::LimiterGain(Frame mix) {
 }
 
 bool VoiceMixer::Playback::IsOver() const {
-    return fade <= 0 || (samples && static_cast<std::size_t>(position) + 1 >= samples->size() / 2);
+    return fade <= 0 || (samples && static_cast<std::size_t>(position) + 1 >=
+                                        samples->size() / static_cast<std::size_t>(samples->channels));
 }
 
 VoiceMixer::Frame VoiceMixer::Playback::Next() {
     const auto frame = static_cast<std::size_t>(position);
     const auto between = static_cast<float>(position - static_cast<double>(frame));
+    const auto step = static_cast<std::size_t>(samples->channels);
     const auto channel = [&](std::size_t at) {
-        const float from = (*samples)[at], to = (*samples)[at + 2];
+        const float from = (*samples)[at], to = (*samples)[at + step];
         return (from + (to - from) * between) * fade / FullScale;
     };
-    const Frame result{channel(2 * frame), channel(2 * frame + 1)};
+    const Frame result{channel(step * frame), channel(step * frame + step - 1)};
     position += voice.speed;
     if (isStopping)
         fade -= StopRate;

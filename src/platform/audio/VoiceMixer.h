@@ -10,8 +10,13 @@
 
 namespace Platform {
 
-// Decoded sound: 16-bit samples, left and right in turn, at VoiceMixer::SampleRate.
-using Samples = std::vector<std::int16_t>;
+// Decoded sound: 16-bit samples at VoiceMixer::SampleRate, left and right in turn, or a single channel that both
+// sides play (half the memory for a sound recorded in mono).
+struct Samples : std::vector<std::int16_t> {
+    using std::vector<std::int16_t>::vector;
+
+    int channels = 2;
+};
 
 // The arithmetic of mixing, free of any device: lays voices over the music, holds the din of battle to the level of
 // the music however dense it gets, lowers both under speech, and keeps the sum from clipping. Not thread-safe; Render

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,24 +16,24 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 } // namespace
 
+// Straight into the bitmap, row by row: a page never stands in memory twice while it is read.
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG); // not safe to leave to racing threads
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), SDL_GetError()));
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        std::uint8_t* to = bitmap.At(0, y).data();
-        for (int x = 0; x < bitmap.width; ++x, from += 4, to += 4) {
-            std::memcpy(to, from, 4);
-            for (int channel = 0; channel < 3 && from[3] != 255; ++channel)
-                to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Bitmap bitmap;
+    if (png_image_begin_read_from_file(&image, file.c_str()) != 0) {
+        image.format = PNG_FORMAT_RGBA;
+        bitmap = Bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) {
+            for (Pixel& pixel : bitmap.pixels)
+                for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
+                    pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+            return bitmap;
         }
     }
-    return bitmap;
+    const std::string reason = image.message;
+    png_image_free(&image);
+    throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), reason));
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 
+#include <malloc.h>
+
 namespace Platform {
 
 Future<> SceneLoader::LoadAsync(const std::string& name) {
@@ -22,6 +24,7 @@ void SceneLoader::ChangeSceneIfDue() {
         _active = load.name;
         _builders.at(load.name)(root);
     });
+    malloc_trim(0); // what the old scene held goes back to the system, not only to the allocator
     load.done.SetValue();
     OnSceneLoaded.Invoke(_active);
 }

@@ -105,5 +105,20 @@ TEST_F(VoiceMixerTest, AVoiceWaitsForItsSamplesAndFollowsItsSpeedBusAndStop) {
     EXPECT_EQ(Amplitude(ending, 1000, 0.02, 0.5), 0);
 }
 
+TEST_F(VoiceMixerTest, AMonoSoundPlaysOnBothSidesAsItsStereoCopyWould) {
+    const Samples stereo = Tone(700, 0.3);
+    Samples mono(stereo.size() / 2);
+    for (std::size_t at = 0; at < mono.size(); ++at)
+        mono[at] = stereo[2 * at];
+    mono.channels = 1;
+    const auto mixOf = [this](const Samples& sound) {
+        mixer.Start({.speed = 1.5f}, Decoded(sound));
+        return Render(Tone(0, 0));
+    };
+    const Samples fromStereo = mixOf(stereo);
+    EXPECT_GT(Amplitude(fromStereo, 1050, 0.1, 0.6), 0.2);
+    EXPECT_EQ(mixOf(mono), fromStereo);
+}
+
 } // namespace
 } // namespace Platform
