@@ -161,7 +161,10 @@ def stage_texture_rows(build):
     atlas = json.loads((build / "content/art/atlas.json").read_text())
     side, groups = atlas["pageSize"], atlas["groups"]
     for stage in ("Desert", "Town", "Canyon"):
-        pages = len(groups["Shared"]) + len(groups["GameScene"]) + len(groups[stage]) + KEPT_GLYPH_PAGES
+        # A group named "A+B" is held for A and for B alike, as the game holds it.
+        held = {page for name, own in groups.items() for page in own
+                if set(name.split("+")) & {"Shared", "GameScene", stage}}
+        pages = len(held) + KEPT_GLYPH_PAGES
         yield (f"A run in the {stage.lower()}: textures, by the atlas's groups", "under 100 MB",
                f"{pages * side * side * 4 / 2**20:.0f} MB ({pages} pages)")
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ranges>
 
 namespace Platform {
 namespace {
@@ -87,8 +88,12 @@ const std::filesystem::path& Atlas::PageFile(int page) const {
 }
 
 Atlas::Pages Atlas::PagesOf(std::string_view group) const {
-    const auto found = _groups.find(group);
-    return found != _groups.end() ? found->second : Pages();
+    Pages pages;
+    for (const auto& [name, own] : _groups)
+        for (const auto part : std::views::split(std::string_view(name), '+'))
+            if (std::string_view(part.begin(), part.end()) == group)
+                pages |= own;
+    return pages;
 }
 
 const SpriteData& Atlas::Find(std::string_view name) {

@@ -32,7 +32,7 @@ public:
     int PageCount() const;
     const std::filesystem::path& PageFile(int page) const;
     // The pages of a group of art (content/art/scenes.json): what a scene or a map shows and no other does, or the
-    // shared art. None for a name that has no art of its own.
+    // shared art. A group named "A+B" belongs to A and to B alike. None for a name that has no art of its own.
     Pages PagesOf(std::string_view group) const;
 
 private:

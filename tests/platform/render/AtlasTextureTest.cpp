@@ -65,7 +65,11 @@ TEST_F(AtlasTextureTest, AScenesArtIsHeldAndTheLastScenesIsFreed) {
     Show(Pages().set(gamePage), game);
     EXPECT_EQ(Held(), game);
     EXPECT_EQ(atlas.LayerCount(), static_cast<int>(game.count()));
-    EXPECT_EQ((Held() & (Group("MainMenu") | Group("Town") | Group("Canyon") | Group("Rare"))).count(), 0);
+    EXPECT_EQ((Held() & (Group("MainMenu") | Group("Town") | Group("Rare"))).count(), 0);
+    // The enemies that the desert and the canyon share are held in both; the canyon's own art is not.
+    EXPECT_TRUE((Group("Desert") & Group("Canyon")).any());
+    ASSERT_TRUE((Group("Canyon") & ~Group("Desert")).any());
+    EXPECT_EQ((Held() & Group("Canyon") & ~Group("Desert")).count(), 0);
 
     // A page that no scene keeps still shows, in the layer of one that the frame does not show.
     const int rarePage = static_cast<int>(Group("Rare")._Find_first());
