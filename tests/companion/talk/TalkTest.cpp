@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiInspector.h"
 #include "support/LoopbackServer.h"
 
 namespace Game {
@@ -164,6 +165,17 @@ TEST_F(TalkTest, TheChatPausesRemembersAndGivesTheInputBackAfterAFailure) {
     EXPECT_NE(UserText(server.Requests().at(2)).find(earlier + '\n'), std::string::npos);
     EXPECT_EQ(FindFirst<UIAICOChat>()->ChatHistory, earlier + " I said: three Nell Rawlins said: Aye");
     Play("press @chat-close\nexpect state paused == false");
+}
+
+// One press of the back key is one step back: out of the field that she gave the focus, then out of the chat.
+TEST_F(TalkTest, TheBackKeyLeavesTheFieldBeforeItClosesTheChat) {
+    for (const std::string key : {"esc", "back"}) {
+        SCOPED_TRACE(key);
+        Play("press @chat\ntype \"Where\"\nkey " + key);
+        EXPECT_FALSE(UiInspector::IsTextFieldFocused());
+        Play("wait 0.5\nexpect control @chat-close\nexpect text \"Where\"\nexpect state paused == true\nkey " + key +
+             "\nuntil gone \"Where\" 2\nexpect state paused == false");
+    }
 }
 
 TEST_F(TalkTest, ALongChatFollowsItsEndUnlessThePlayerHasScrolledAway) {
