@@ -76,7 +76,7 @@ void AddMoveHint(SceneObject& scene, Joystick& joystick) {
     Picture(overlay, "ui/Vignette", {.anchor = Stretch})->color = Theme::Dim;
 
     auto panel = Column(overlay, Theme::Parchment,
-                        {.anchor = Bottom, .y = 570, .width = 780, .gap = 4, .padding = Insets(56, 48, 56, 56)});
+                        {.anchor = Bottom, .y = 530, .width = 780, .gap = 4, .padding = Insets(56, 48, 56, 56)});
     Heading(panel, "Drag to move");
     Label(panel, "or use the arrow keys or WASD", {.size = Theme::SmallText});
     Label(panel, "Your guns fire by themselves.");

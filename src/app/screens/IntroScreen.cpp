@@ -16,7 +16,7 @@ struct Introduction {
 
 // In a box of its own, so that nothing moves when it appears.
 SceneObject* Line(Parent column, const std::string& text) {
-    auto card = Row(Box(column, "line", {.height = 220}), Theme::Card, {.anchor = Stretch});
+    auto card = Row(Box(column, "line", {.height = 190}), Theme::Card, {.anchor = Stretch});
     Label(card, text, {.size = 52}, {.height = 136, .grow = 1});
     return card;
 }
@@ -29,10 +29,11 @@ void BuildIntroScreen(SceneObject& scene) {
     auto& popup = root->Add<UICharacterUnlockPopup>();
     popup._scaleSound = "sfx/Unlock";
 
-    auto column = Column(root, {.anchor = Center, .y = 40, .width = 860});
-    auto stage = Box(column, "stage", {.height = 660});
+    // High enough that the movement hint, which may come up while she still speaks, stands clear below her lines.
+    auto column = Column(root, {.anchor = Center, .y = 380, .width = 860});
+    auto stage = Box(column, "stage", {.height = 600});
     Icon(stage, "effects/Rays", 1100)->color = Theme::Ember.WithAlpha(0.55f);
-    popup._portrait = Icon(stage, Sprite(intro.portrait), 520, {.anchor = Bottom, .y = 110});
+    popup._portrait = Icon(stage, Sprite(intro.portrait), 480, {.anchor = Bottom, .y = 100});
     popup._portrait->Frame().pivot = {0.5f, 0}; // the bust's cut edge stays behind the ribbon
     Title(stage, intro.name, {.anchor = Bottom, .width = 820});
     popup._text1 = Line(column, intro.firstLine);

@@ -118,8 +118,7 @@ void PlayerManager::ReadGameAttributes() {
 Routine PlayerManager::DisplayBanterAboutPlayerLLM() {
     while (true) {
         co_await WaitForSeconds(BanterPeriod);
-        Services::Get<BanterService>().DisplayBanter(BanterDuration, "", /*useLanguageModel=*/true,
-                                                     BanterManager::Line::Remark);
+        Services::Get<BanterService>().DisplayBanter(BanterDuration, "", /*useLanguageModel=*/true);
     }
 }
 

@@ -24,26 +24,19 @@ void BanterManager::HideBanter() {
     HideBanterSignal.Invoke();
 }
 
-void BanterManager::ShowAndHideBanter(const std::string& response, float duration, TimeBase timeBase, Line line) {
-    if (line == Line::Remark && _eventLineUp)
-        return;
-    _eventLineUp = _eventLineUp || line == Line::Event;
+void BanterManager::ShowAndHideBanter(const std::string& response, float duration, TimeBase timeBase) {
     ShowBanter(response);
-    StartRoutine(WaitAndCheck(duration, timeBase, line));
+    StartRoutine(WaitAndCheck(duration, timeBase));
 }
 
-Routine BanterManager::WaitAndCheck(float duration, TimeBase timeBase, Line line) {
+Routine BanterManager::WaitAndCheck(float duration, TimeBase timeBase) {
     const double end = NowIn(timeBase) + duration;
-    bool allowed = true;
-    while (NowIn(timeBase) < end && (allowed = GameProgression::Instance()->OkToDisplayBanter())) {
+    while (NowIn(timeBase) < end && GameProgression::Instance()->OkToDisplayBanter()) {
         if (timeBase == TimeBase::Game)
             co_await WaitForSecondsGameplay(CheckPeriod);
         else
             co_await WaitForSeconds(CheckPeriod);
     }
-    if (line == Line::Remark && _eventLineUp && allowed)
-        co_return;
-    _eventLineUp = false;
     HideBanter();
 }
 

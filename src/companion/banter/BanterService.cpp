@@ -7,16 +7,15 @@
 
 namespace Game {
 
-void BanterService::DisplayBanter(float duration, const std::string& message, bool useLanguageModel,
-                                  BanterManager::Line line) {
+void BanterService::DisplayBanter(float duration, const std::string& message, bool useLanguageModel) {
     if (!GameProgression::Instance()->OkToDisplayBanter())
         return;
     OrrowinLogger::Log(fmt::format("[LLM][Banter] BanterService DisplayBanterAboutPlayer LLM = {} duration = {}",
                                    useLanguageModel ? "True" : "False", duration));
     if (!useLanguageModel)
-        BanterManager::Instance()->ShowAndHideBanter(message, duration, BanterManager::TimeBase::Game, line);
+        BanterManager::Instance()->ShowAndHideBanter(message, duration);
     else if (auto* requester = FindFirst<RepeatedLLMRequester>())
-        requester->QueryLLMAboutPlayer(message, duration, line);
+        requester->QueryLLMAboutPlayer(message, duration);
 }
 
 std::string BanterService::ResponseText() const {

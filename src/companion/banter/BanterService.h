@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "companion/banter/BanterManager.h"
 #include "core/Prelude.h"
 
 namespace Game {
@@ -12,10 +11,8 @@ namespace Game {
 class BanterService : public Service {
 public:
     // Shows the message for that many seconds or, with the language model, a comment on the message and the player's
-    // situation. Does nothing while the run's rules allow no banter. An event's line holds the ticker for its time; a
-    // remark gives way to it.
-    void DisplayBanter(float duration, const std::string& message, bool useLanguageModel,
-                       BanterManager::Line line = BanterManager::Line::Event);
+    // situation. Does nothing while the run's rules allow no banter.
+    void DisplayBanter(float duration, const std::string& message, bool useLanguageModel);
 
     // The last generated line of this run.
     std::string ResponseText() const;

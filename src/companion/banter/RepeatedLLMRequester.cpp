@@ -1,7 +1,5 @@
 #include "companion/banter/RepeatedLLMRequester.h"
 
-#include <cctype>
-
 #include "companion/banter/BanterManager.h"
 #include "companion/chat/AnswerText.h"
 #include "companion/chat/LLMRequestService.h"
@@ -26,16 +24,13 @@ void RepeatedLLMRequester::Start() {
     _promptTicker = texts.promptTicker.value_or("");
 }
 
-void RepeatedLLMRequester::QueryLLMAboutPlayer(const std::string& inPreText, float duration, BanterManager::Line line) {
+void RepeatedLLMRequester::QueryLLMAboutPlayer(const std::string& inPreText, float duration) {
     _durationTicker = duration;
-    _line = line;
     try {
         OrrowinLogger::Log("[LLM] QueryLLMAboutPlayer");
         const std::string situation = Services::Get<DataTrackerService>().TrackPlayerValues();
         OrrowinLogger::Log("[LLM] context: " + situation);
-        // An event's words are a sentence of their own.
-        const bool apart = inPreText.empty() || std::isspace(static_cast<unsigned char>(inPreText.back()));
-        Send("RepeatedLLMRequester", _preText + inPreText + (apart ? "" : " ") + situation, ClosingText());
+        Send("RepeatedLLMRequester", _preText + inPreText + situation, ClosingText());
     } catch (const std::exception& error) {
         LogSendFailure(error);
     }
@@ -66,15 +61,11 @@ void RepeatedLLMRequester::QueryLLMExternal(const CustomText& customPreText, con
 }
 
 void RepeatedLLMRequester::HandleLLMResponse(const std::string& response) {
-    HandleLLMResponse(response, _durationTicker, _line);
-}
-
-void RepeatedLLMRequester::HandleLLMResponse(const std::string& response, float duration, BanterManager::Line line) {
     if (!GameProgression::Instance()->OkToDisplayBanter())
         return OrrowinLogger::Log("[LLM] HandleLLMResponse return : OkToDisplayBanter = false");
     OrrowinLogger::Log("[LLM] HandleLLMResponse response: " + response);
     _responseText = AnswerText::Shortened(AnswerText::WithoutQuotes(response), maxCharacterResponse);
-    BanterManager::Instance()->ShowAndHideBanter(_responseText, duration, BanterManager::TimeBase::Engine, line);
+    BanterManager::Instance()->ShowAndHideBanter(_responseText, _durationTicker, BanterManager::TimeBase::Engine);
 }
 
 std::string RepeatedLLMRequester::ClosingText() const {
@@ -88,12 +79,8 @@ void RepeatedLLMRequester::RefreshLastLog() {
 }
 
 void RepeatedLLMRequester::Send(std::string_view requestID, const std::string& pre, const std::string& post) {
-    // Requests overlap, so each answer keeps what its own request asked for.
-    Services::Get<LLMRequestService>().SendLLMRequest(
-        requestID, _systemText, pre, post, this,
-        [this, duration = _durationTicker, line = _line](const std::string& response) {
-            HandleLLMResponse(response, duration, line);
-        });
+    Services::Get<LLMRequestService>().SendLLMRequest(requestID, _systemText, pre, post, this,
+                                                      std::bind_front(&RepeatedLLMRequester::HandleLLMResponse, this));
 }
 
 } // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "companion/banter/BanterManager.h"
 #include "companion/chat/PromptService.h"
 
 namespace Game {
@@ -19,17 +18,15 @@ public:
 
     const std::string& ResponseText() const { return _responseText; }
 
-    // The answer stays up for that many seconds of engine time, as a line of that kind.
-    void QueryLLMAboutPlayer(const std::string& inPreText, float duration,
-                             BanterManager::Line line = BanterManager::Line::Event);
+    // An answer stays up for that many seconds of engine time: the time that the latest request asked for, whichever
+    // request it answers.
+    void QueryLLMAboutPlayer(const std::string& inPreText, float duration);
     // These two send the tracker's report in place of the situation, and keep the last duration.
     void QueryLLM();
     void QueryLLMExternal(const CustomText& customPreText, const CustomText& customPostText,
                           const CustomText& customTickerText, std::optional<float> customDuration = {});
 
-    // With the duration and the kind of line of the request that it answers; by default the last ones asked for.
     void HandleLLMResponse(const std::string& response);
-    void HandleLLMResponse(const std::string& response, float duration, BanterManager::Line line);
 
     void Start() override;
 
@@ -39,7 +36,6 @@ private:
     void Send(std::string_view requestID, const std::string& pre, const std::string& post);
 
     float _durationTicker = 5; // seconds
-    BanterManager::Line _line = BanterManager::Line::Remark;
     std::string _preText, _postText, _systemText, _promptTicker;
     std::string _responseText;
 };

@@ -4,9 +4,7 @@
 #include "flow/GameEvents.h"
 #include "flow/GameProgression.h"
 #include "flow/meta/TutorialService.h"
-#include "flow/ui/RunStates.h"
 #include "platform/ui/Joystick.h"
-#include "platform/ui/UIStateService.h"
 #include "services/analytics/AnalyticsService.h"
 
 namespace Game {
@@ -32,10 +30,8 @@ void UITutorial_HowToMove::OnEnable() {
 
 Routine UITutorial_HowToMove::ShowAfterDelay() {
     co_await WaitForSeconds(DelaySeconds);
-    // Never under her introduction, which a slow start can hold back past the delay.
-    while (Services::Get<UIStateService>().IsActive(RunStates::Intro))
-        co_await NextFrame();
-    UpdateDisplay();
+    if (Host().IsActiveInHierarchy())
+        UpdateDisplay();
 }
 
 void UITutorial_HowToMove::UpdateDisplay() {

@@ -84,7 +84,8 @@ void InputField::Press(Key key) {
         _text.erase(previous, _caret - previous);
         _caret = previous;
         break;
-    case Key::Escape: UiSystem::Get().SetFocusedField(nullptr); break;
+    case Key::Escape:
+    case Key::Back: UiSystem::Get().SetFocusedField(nullptr); break;
     default: break;
     }
 }

@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-// One line of text that the player types. A tap gives it the focus; a tap elsewhere, Escape, or being hidden takes the
-// focus away. Enter submits.
+// One line of text that the player types. A tap gives it the focus; a tap elsewhere, the back key (Escape, or a phone's
+// back), or being hidden takes the focus away. Enter submits.
 class InputField : public Control {
 public:
     Event<const std::string&> OnValueChanged;

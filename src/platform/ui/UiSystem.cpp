@@ -93,9 +93,14 @@ void UiSystem::RouteWheel() {
 
 void UiSystem::RouteKeys() {
     for (const Keystroke& stroke : _input.Keystrokes()) {
-        if (_focusedField && _focusedField->IsInteractable())
+        const bool isBack = stroke == Keystroke(Key::Escape) || stroke == Keystroke(Key::Back);
+        // One step back a press: a field that has the focus gives it up, and only the next press leaves the screen.
+        if (_focusedField && _focusedField->IsInteractable()) {
             _focusedField->Type(stroke);
-        if (stroke == Keystroke(Key::Escape) || stroke == Keystroke(Key::Back))
+            if (isBack)
+                continue;
+        }
+        if (isBack)
             if (Button* button = ReachableBackButton())
                 button->Click();
     }

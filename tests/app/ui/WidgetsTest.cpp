@@ -215,7 +215,10 @@ TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
 
     int closes = 0;
     SceneObject* lower = Popup(scene, "lower", Theme::Order::Popup);
-    AnswersBack(PrimaryButton(lower, "lower-close", "CLOSE", {.anchor = Bottom}));
+    int lowerCloses = 0;
+    AnswersBack(PrimaryButton(lower, "lower-close", "CLOSE", {.anchor = Bottom}))->OnClick.Subscribe(scene, [&] {
+        ++lowerCloses;
+    });
     SceneObject* upper = Popup(scene, "upper", Theme::Order::Modal);
     AnswersBack(PrimaryButton(upper, "upper-close", "CLOSE"))->OnClick.Subscribe(scene, [&] {
         ++closes;
@@ -227,6 +230,20 @@ TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(upper->IsActiveInHierarchy());
+
+    // A field with the focus takes the first press for itself, and the way out only the next.
+    InputField* field = TextField(lower, "say", "Say something", {.anchor = Top});
+    for (const Key key : {Key::Escape, Key::Back}) {
+        Tap("say");
+        Strike({key});
+        EXPECT_FALSE(field->HasFocus());
+        EXPECT_EQ(lowerCloses, 0);
+    }
+    Tap("say");
+    Strike({Key::Escape, Key::Back});
+    EXPECT_FALSE(field->HasFocus());
+    EXPECT_EQ(lowerCloses, 1);
+    EXPECT_EQ(clicks, 1);
 
     // A popup without a way out holds the key back from what lies beneath it.
     lower->SetActive(false);

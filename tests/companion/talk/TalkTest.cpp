@@ -6,13 +6,16 @@
 #include "combat/characters/PlayerService.h"
 #include "companion/banter/BanterService.h"
 #include "companion/banter/UIBanter.h"
+#include "companion/chat/PromptService.h"
 #include "companion/chat/UIAICOChat.h"
 #include "core/time/TimeService.h"
 #include "flow/GameProgression.h"
 #include "platform/hosted/Device.h"
+#include "platform/scene/Clock.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiInspector.h"
 #include "support/LoopbackServer.h"
 
 namespace Game {
@@ -23,8 +26,9 @@ using Testing::LoopbackServer;
 // An empty desert in which the companion speaks only when the test asks her to.
 class TalkTest : public GameTest {
 protected:
-    TalkTest() {
-        SetWaves(R"([{"Time": 615, "Name": "Event_Banter", "Duration": 1, "Description": "That was all."}])");
+    explicit TalkTest(std::string_view waves =
+                          R"([{"Time": 615, "Name": "Event_Banter", "Duration": 1, "Description": "That was all."}])") {
+        SetWaves(waves);
         SetAttribute("UseBanterServiceLLM", "0");
         StartQuietRun();
     }
@@ -61,18 +65,55 @@ TEST_F(TalkTest, AWrittenLineRunsOnGameTimeAndTheFirstTimerHidesTheTicker) {
     EXPECT_NEAR(time.Time() - shownAt, 5, 0.15);
 }
 
-TEST_F(TalkTest, AnEventsLineHoldsTheTickerForItsTimeWhateverTheRemarksAround) {
+// A remark and an event's line share the ticker as any two lines do: the later shows, and the earlier timer ends both.
+TEST_F(TalkTest, ARemarkAndAnEventsLineTakeTheTickerInTurnAndTheFirstTimerEndsThem) {
     const TimeService& time = Services::Get<TimeService>();
     Play("tap @pause\ntap @continue");
-    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true, BanterManager::Line::Remark);
-    Play("until log \"UIBanter ShowBanter\"\nwait 3");
-    Banter().DisplayBanter(4, "Find a gap, quick!", /*useLanguageModel=*/false);
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Play("until log \"UIBanter ShowBanter\"\nwait 2");
+    Banter().DisplayBanter(5, "Find a gap, quick!", /*useLanguageModel=*/false);
     const float shownAt = time.Time();
-    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true, BanterManager::Line::Remark);
-    Play("until log \"HandleLLMResponse response\"");
     EXPECT_EQ(Ticker(), "Find a gap, quick!");
     EXPECT_TRUE(RunUntil([] { return Ticker().empty(); }));
-    EXPECT_NEAR(time.Time() - shownAt, 4, 0.15);
+    EXPECT_NEAR(time.Time() - shownAt, 3, 0.15);
+
+    Banter().DisplayBanter(4, "Crows. Somebody told them supper's on.", /*useLanguageModel=*/false);
+    Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
+    Play("until log \"HandleLLMResponse response\"");
+    EXPECT_EQ(Ticker(), Banter().ResponseText());
+    EXPECT_NE(Ticker(), "");
+}
+
+// Requests overlap, and every one of them sets how long the next answer stays up, whichever request it answers.
+TEST_F(TalkTest, AnAnswerStaysUpForTheTimeThatTheLatestRequestAskedFor) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        return UserText(request).find("Second.") == std::string::npos ? Completion("Steady now")
+                                                                      : LoopbackServer::Response{.Status = 500};
+    });
+    Use(server);
+    Banter().DisplayBanter(5, "First. ", /*useLanguageModel=*/true);
+    Banter().DisplayBanter(1, "Second. ", /*useLanguageModel=*/true);
+    EXPECT_TRUE(RunUntil([] { return Ticker() == "Steady now"; }));
+    const double shownAt = Clock::Now();
+    EXPECT_TRUE(RunUntil([] { return Ticker().empty(); }));
+    EXPECT_NEAR(Clock::Now() - shownAt, 1, 0.15);
+}
+
+// A row of the level that asks the model about its words, a second into the run.
+class TalkAboutAnEventTest : public TalkTest {
+protected:
+    TalkAboutAnEventTest()
+        : TalkTest(
+              R"([{"Time": 1, "Name": "Event_Banter", "Duration": 4, "ExtraMode": "LLM", "Description": "Crows."}])") {}
+};
+
+// The texts carry their own spacing: the prompt, the row's words and the fight's report follow each other as they are.
+TEST_F(TalkAboutAnEventTest, SendsThePromptTheRowsWordsAndTheSituationJoinedAsTheyAre) {
+    const LoopbackServer server([](const auto&) { return Completion("On it"); });
+    Use(server);
+    Play("tap @pause\ntap @continue\nuntil text \"On it\"");
+    const std::string prompt = PromptService::LoadTextsFromJSON(PromptService::FileName)->prePromptText.value();
+    EXPECT_THAT(UserText(server.Requests().at(0)), testing::StartsWith(prompt + "Crows.The gunslinger"));
 }
 
 TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
@@ -83,9 +124,6 @@ TEST_F(TalkTest, AGeneratedLineIsShownLiterallyUnlessTheRulesForbidItByThen) {
     Play(R"(until log "UIBanter ShowBanter")");
     EXPECT_EQ(Ticker(), tag + std::string(200 - tag.size(), 'a') + "...");
     EXPECT_NE(UserText(server.Requests().at(0)).find("Snakes. The gunslinger"), std::string::npos);
-    Banter().DisplayBanter(5, "Crows.", /*useLanguageModel=*/true);
-    Play(R"(until log "UIBanter ShowBanter")");
-    EXPECT_NE(UserText(server.Requests().at(1)).find("Crows. The gunslinger"), std::string::npos);
 
     Banter().DisplayBanter(5, "", /*useLanguageModel=*/true);
     GameProgression::Instance()->UpgradeStart(2);
@@ -127,6 +165,17 @@ TEST_F(TalkTest, TheChatPausesRemembersAndGivesTheInputBackAfterAFailure) {
     EXPECT_NE(UserText(server.Requests().at(2)).find(earlier + '\n'), std::string::npos);
     EXPECT_EQ(FindFirst<UIAICOChat>()->ChatHistory, earlier + " I said: three Nell Rawlins said: Aye");
     Play("press @chat-close\nexpect state paused == false");
+}
+
+// One press of the back key is one step back: out of the field that she gave the focus, then out of the chat.
+TEST_F(TalkTest, TheBackKeyLeavesTheFieldBeforeItClosesTheChat) {
+    for (const std::string key : {"esc", "back"}) {
+        SCOPED_TRACE(key);
+        Play("press @chat\ntype \"Where\"\nkey " + key);
+        EXPECT_FALSE(UiInspector::IsTextFieldFocused());
+        Play("wait 0.5\nexpect control @chat-close\nexpect text \"Where\"\nexpect state paused == true\nkey " + key +
+             "\nuntil gone \"Where\" 2\nexpect state paused == false");
+    }
 }
 
 TEST_F(TalkTest, ALongChatFollowsItsEndUnlessThePlayerHasScrolledAway) {

@@ -132,7 +132,7 @@ TEST_F(ShippedLevels, EveryStageAnnouncesItsEliteAndItsBossInItsOwnWords) {
             if (row.ExtraMode != "LLM")
                 continue;
             SCOPED_TRACE(fmt::format("{}, {} at {}", level.sheetName, row.Description, row.Time));
-            EXPECT_EQ(Trim(row.Description), row.Description);
+            EXPECT_EQ(std::string(Trim(row.Description)) + " ", row.Description); // the report of the fight follows it
             EXPECT_TRUE(said.insert(row.Description).second);
             const auto& fitting = lines.at(row.Time > 870 ? "boss-near" : "elite");
             EXPECT_THAT(fitting, testing::Contains(script.Answer(row.Description)));
