@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view MainFile = "preferences.json";
 constexpr std::string_view BackupFile = "preferences.backup.json";
+// Bytes. A career's save and settings take a few thousand.
+constexpr std::size_t MostBytes = 1 << 20;
 
 } // namespace
 
@@ -98,7 +100,7 @@ void PreferenceStore::ReadOrRecover(std::string_view key, bool isEmptyDamaged, c
 std::optional<Json> PreferenceStore::Load(std::string_view file) {
     const std::string kept = FreeDamagedName();
     try {
-        const std::optional<std::string> text = _folder.ReadIfExists(file);
+        const std::optional<std::string> text = _folder.ReadIfExists(file, MostBytes);
         if (!text)
             return std::nullopt;
         Json entries = Json::Parse(*text);
