@@ -37,9 +37,8 @@ void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes) {
 static_assert(SaveService::SaveDataKey.size() == 32);
 
 void SaveService::Load() {
-    using Completeness = PreferenceStore::Completeness;
     _record = Preferences::Get()
-                  .GetRecord<PlayerSaveContainer>(SaveDataKey, Completeness::EveryField)
+                  .GetRecord<PlayerSaveContainer>(SaveDataKey, PlayerSaveContainer::FieldsOfEveryVersion)
                   .value_or(PlayerSaveContainer());
     CorrectBalances(_record.Currencies);
     DropImpossibleTimes(_record.LongestSurvivalTimePerStage);

@@ -20,8 +20,10 @@ public:
     PlayerSaveContainer& Record() { return _record; }
     bool IsInitialized() const { return Data.Value() != nullptr; }
 
-    // An entry that does not parse, or lacks a field that every save holds, is logged and kept aside, and the last
-    // good one is used. An impossible balance or best time is corrected, with a line in the log.
+    // A missing or empty entry gives a fresh record, unless the good copy holds a whole one. An entry that does not
+    // parse, or lacks a field that every version of the save has held, is logged and kept aside, and the last good
+    // one is used; where there is none, what the entry holds. An impossible balance or best time is corrected, with
+    // a line in the log.
     void Load();
     // The preference store takes it to disk within a second.
     void Save();
