@@ -136,6 +136,35 @@ TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
     }
 }
 
+// Each save that the disk refuses is told once, however often the store tries again, until it gets through.
+TEST_F(SaveTest, ARefusedSaveIsToldOnce) {
+    int told = 0;
+    Save().OnNotSaved.Subscribe(Save(), [&told] { ++told; });
+    const auto runSeconds = [this](float seconds) {
+        for (float passed = 0; passed < seconds; passed += 0.1f)
+            engine->RunFrame(0.1f);
+    };
+    {
+        const Testing::FullDisk full;
+        Bank().AddCurrencyAmount(SoftCurrency, 5, /*forceSave=*/true);
+        EXPECT_EQ(told, 1);
+        runSeconds(3);
+        EXPECT_EQ(told, 1);
+        Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+        Save().Save();
+        runSeconds(1);
+        EXPECT_EQ(told, 2);
+        Save().Save(); // nothing new to write
+        runSeconds(1);
+        EXPECT_EQ(told, 2);
+    }
+    runSeconds(1);
+    Bank().AddCurrencyAmount(SoftCurrency, 5, /*forceSave=*/true);
+    EXPECT_EQ(told, 2);
+    Relaunch();
+    EXPECT_EQ(Balance(SoftCurrency), 10);
+}
+
 TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
     Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
     Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);

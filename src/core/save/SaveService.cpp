@@ -36,6 +36,11 @@ void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes) {
 
 static_assert(SaveService::SaveDataKey.size() == 32);
 
+void SaveService::Preprocess() {
+    Preferences::Get().OnFlushed.Subscribe(this, &SaveService::OnFlushed);
+    Load();
+}
+
 void SaveService::Load() {
     _record = Preferences::Get()
                   .GetRecord<PlayerSaveContainer>(SaveDataKey, PlayerSaveContainer::FieldsOfEveryVersion)
@@ -49,13 +54,20 @@ void SaveService::Load() {
 }
 
 void SaveService::Save() {
-    Preferences::Get().SetString(SaveDataKey, ToJsonText(_record));
+    const std::string text = ToJsonText(_record);
+    _isAwaitingTheDisk |= Preferences::Get().GetString(SaveDataKey) != text;
+    Preferences::Get().SetString(SaveDataKey, text);
     Data.Sync();
 }
 
 bool SaveService::SaveNow() {
     Save();
     return Preferences::Get().Flush();
+}
+
+void SaveService::OnFlushed(bool hasReachedTheDisk) {
+    if (std::exchange(_isAwaitingTheDisk, false) && !hasReachedTheDisk)
+        OnNotSaved.Invoke();
 }
 
 } // namespace Game

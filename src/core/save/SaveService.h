@@ -16,6 +16,9 @@ public:
 
     // Never null once the service is attached. Notifies at each load, save and change of a balance.
     Observable<PlayerSaveContainer*> Data;
+    // Raised when the disk refuses a save: once for each save asked for, however often the store tries again. The
+    // save stays pending, and reaches the disk with the first write that succeeds.
+    Event<> OnNotSaved;
 
     PlayerSaveContainer& Record() { return _record; }
     bool IsInitialized() const { return Data.Value() != nullptr; }
@@ -31,10 +34,13 @@ public:
     // refused it; the store tries again later.
     bool SaveNow();
 
-    void Preprocess() override { Load(); }
+    void Preprocess() override;
 
 private:
+    void OnFlushed(bool hasReachedTheDisk);
+
     PlayerSaveContainer _record;
+    bool _isAwaitingTheDisk = false; // a save changed the record, and no write has been tried since
 };
 
 } // namespace Game

@@ -59,6 +59,7 @@ bool PreferenceStore::Flush() {
         if (!std::exchange(_isFailing, true))
             Console::LogError(fmt::format("Progress and settings are not being saved. {}", error.what()));
     }
+    OnFlushed.Invoke(!_isDirty);
     return !_isDirty;
 }
 

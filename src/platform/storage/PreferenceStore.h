@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/base/Event.h"
 #include "platform/storage/Folder.h"
 #include "platform/storage/Json.h"
 
@@ -54,6 +55,8 @@ public:
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
     bool IsFailing() const { return _isFailing; }
+    // Raised after each flush that had changes to write: true when they reached the disk.
+    Event<bool> OnFlushed;
 
 private:
     // Reads an entry's text and gives the record's text as it is stored now. Throws JsonError when it is not the
