@@ -94,6 +94,77 @@ TEST_F(SaveTest, DamagedSaveIsKeptAsideAndTheLastGoodOneUsed) {
     }
 }
 
+// With no good copy to go back to, a damaged save is used for what it holds: the next save would replace the last of
+// it. A save that was never written is no damage.
+TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    Bank().AddCurrencyAmount(SoftCurrency, 30, /*forceSave=*/true);
+    const Json whole = Json::Parse(ToJsonText(Save().Record()));
+    const auto without = [&whole](std::string_view field) {
+        Json save = whole;
+        EXPECT_TRUE(save.Remove(field)) << field;
+        return save.Dump();
+    };
+    const auto launchWith = [this](const std::string& save) {
+        engine.reset();
+        for (const char* file : {"preferences.json", "preferences.backup.json"})
+            Files::Data().Write(file, Json().Set(SaveService::SaveDataKey, save).Dump());
+        Files::Data().Remove("preferences.damaged-1.json");
+        console.errors.clear();
+        Relaunch();
+    };
+
+    for (const std::string_view field : PlayerSaveContainer::FieldsOfEveryVersion) {
+        SCOPED_TRACE(field);
+        launchWith(without(field));
+        EXPECT_EQ(Balance(SoftCurrency), field == "Currencies" ? 0 : 30);
+        EXPECT_EQ(Save().Record().UnlockedStages.Contains(LevelIds::Level2), field != "UnlockedStages");
+        EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr(std::string(field) + " is missing")));
+        EXPECT_THAT(Files::Data().Read("preferences.damaged-1.json"), HasSubstr(Json(without(field)).Dump()));
+        // It was stored again whole.
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), field == "Currencies" ? 0 : 30);
+        EXPECT_TRUE(console.errors.empty());
+    }
+    for (const char* unusable : {"", "[]", R"({"Currencies":)"}) {
+        SCOPED_TRACE(unusable);
+        launchWith(unusable);
+        EXPECT_EQ(Balance(SoftCurrency), 0);
+        EXPECT_EQ(console.errors.size(), *unusable ? 1u : 0u);
+        EXPECT_EQ(Files::Data().Exists("preferences.damaged-1.json"), *unusable != '\0');
+    }
+}
+
+// Each save that the disk refuses is told once, however often the store tries again, until it gets through.
+TEST_F(SaveTest, ARefusedSaveIsToldOnce) {
+    int told = 0;
+    Save().OnNotSaved.Subscribe(Save(), [&told] { ++told; });
+    const auto runSeconds = [this](float seconds) {
+        for (float passed = 0; passed < seconds; passed += 0.1f)
+            engine->RunFrame(0.1f);
+    };
+    {
+        const Testing::FullDisk full;
+        Bank().AddCurrencyAmount(SoftCurrency, 5, /*forceSave=*/true);
+        EXPECT_EQ(told, 1);
+        runSeconds(3);
+        EXPECT_EQ(told, 1);
+        Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+        Save().Save();
+        runSeconds(1);
+        EXPECT_EQ(told, 2);
+        Save().Save(); // nothing new to write
+        runSeconds(1);
+        EXPECT_EQ(told, 2);
+    }
+    runSeconds(1);
+    Bank().AddCurrencyAmount(SoftCurrency, 5, /*forceSave=*/true);
+    EXPECT_EQ(told, 2);
+    Relaunch();
+    EXPECT_EQ(Balance(SoftCurrency), 10);
+}
+
 TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
     Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
     Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);

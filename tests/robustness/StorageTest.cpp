@@ -207,6 +207,44 @@ TEST(Storage, ADamagedDataFolderStillKeepsProgress) {
     }
 }
 
+// A huge file, or a link to a device that never ends, where the game keeps its own: the save, the stored run, the
+// device's id. Each is refused before it is read, and the good copy of the save takes its place.
+TEST(Storage, AHugeOrEndlessFileIsRefusedUnread) {
+    const auto launch = [](const Installation& game) {
+        const Outcome outcome = game.Launch([](Session& session) {
+            session.Launch();
+            Say("saved " + SaveDigest()); // before the menu clears a notice of an unlock
+            session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+            const std::string status = Folder("/proc/self").Read("status");
+            Say(fmt::format("peak {}", ParseInt(Split(status.substr(status.find("VmHWM:") + 6), 'k')[0]).value()));
+        });
+        EXPECT_THAT(outcome, EndedWell());
+        const std::vector<std::string> lines = Split(outcome.output, '\n');
+        const auto said = [&lines](std::string_view word) {
+            const auto line = std::ranges::find_if(lines, [&](const std::string& l) { return l.starts_with(word); });
+            return line == lines.end() ? "" : line->substr(word.size());
+        };
+        return std::tuple(outcome.output, ParseInt(said("peak ")).value(), said("saved ")); // kB
+    };
+    const Installation game;
+    game.PlayIn();
+    const auto [_, plainPeak, save] = launch(game);
+
+    game.data.Remove("preferences.json");
+    game.data.Write("preferences.json", "");
+    std::filesystem::resize_file(game.data.PathOf("preferences.json"), 3ull << 30); // sparse: takes no room
+    for (const auto& [file, device] : {std::pair("gameRunCache.json", "/dev/zero"), {"device-id", "/dev/urandom"}}) {
+        game.data.Remove(file);
+        std::filesystem::create_symlink(device, game.data.PathOf(file));
+    }
+    const auto [output, peak, saveFound] = launch(game);
+    EXPECT_EQ(saveFound, save);
+    EXPECT_LT(peak, plainPeak + 64 * 1024) << "kB";
+    EXPECT_THAT(output, HasSubstr("preferences.json: it holds more than"));
+    EXPECT_THAT(output, HasSubstr("gameRunCache.json: it is not a regular file"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Exception")));
+}
+
 // A full disk cuts writes short, and a crash can leave a line cut short. Whoever reads a journal finds whole lines,
 // but for that one.
 TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {

@@ -15,6 +15,8 @@ namespace Game {
 namespace {
 
 constexpr std::string_view FileScheme = "file://";
+// Bytes. The longest answer, spoken, takes a few hundred thousand.
+constexpr std::size_t MostSpeechBytes = 16 << 20;
 
 std::string WithoutStageDirections(std::string_view text) {
     std::string spoken;
@@ -125,7 +127,7 @@ Routine ElevenLabsTTSService::LoadAndPlayAudio(std::string fileUrl) {
     co_await NextFrame();
     const std::string path = fileUrl.substr(FileScheme.size());
     try {
-        Play(FolderOf(path).Read(NameOf(path)), fileUrl);
+        Play(FolderOf(path).Read(NameOf(path), MostSpeechBytes), fileUrl);
     } catch (const FileError& error) {
         LogLoadFailure(error.what());
     }

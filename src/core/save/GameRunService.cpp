@@ -21,6 +21,8 @@ constexpr float LongestRun = 24 * 60 * 60; // seconds
 constexpr float MostRunCurrency = 1e6f;
 constexpr int MostHealth = 1'000'000;
 constexpr int HighestLevel = 10'000;
+// Bytes. A snapshot takes a few thousand.
+constexpr std::size_t MostSnapshotBytes = 1 << 20;
 
 std::string NewRunId() {
     std::random_device entropy;
@@ -58,7 +60,7 @@ std::string ProblemWith(const BattleGameData& run) {
 
 void GameRunService::Preprocess() {
     try {
-        if (const std::optional<std::string> text = Files::Data().ReadIfExists(CacheFile))
+        if (const std::optional<std::string> text = Files::Data().ReadIfExists(CacheFile, MostSnapshotBytes))
             _restoredBattleGameData = FromJsonText<BattleGameData>(*text);
     } catch (const std::runtime_error& error) {
         Reject(error.what());

@@ -17,6 +17,24 @@ struct KeyValueSave {
 // Everything that the player keeps between launches. The field names are the stored keys. A `...Notifications` set
 // holds the unlocks that the menus have not shown yet.
 struct PlayerSaveContainer {
+    // What every stored version of the record has held, which so far is every field since the first: a save without
+    // one of these is damaged. A field added later never joins them, since a save from before it lacks it; there it
+    // takes its default.
+    static constexpr std::string_view FieldsOfEveryVersion[] = {"UnlockedStages",
+                                                                "UnlockedStagesNotifications",
+                                                                "UnlockedFeatures",
+                                                                "UnlockedFeaturesNotifications",
+                                                                "UnlockedCharacters",
+                                                                "UnlockedCharactersNotifications",
+                                                                "UnlockedMicroAchievements",
+                                                                "ClaimedMicroAchievements",
+                                                                "LongestSurvivalTimePerStage",
+                                                                "Currencies",
+                                                                "Characters",
+                                                                "SpireUpgrades",
+                                                                "PurchasedProducts",
+                                                                "HasPurchasedAnyProduct"};
+
     HashArray UnlockedStages, UnlockedStagesNotifications;
     HashArray UnlockedFeatures, UnlockedFeaturesNotifications;
     HashArray UnlockedCharacters, UnlockedCharactersNotifications;

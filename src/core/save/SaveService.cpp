@@ -36,10 +36,14 @@ void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes) {
 
 static_assert(SaveService::SaveDataKey.size() == 32);
 
+void SaveService::Preprocess() {
+    Preferences::Get().OnFlushed.Subscribe(this, &SaveService::OnFlushed);
+    Load();
+}
+
 void SaveService::Load() {
-    using Completeness = PreferenceStore::Completeness;
     _record = Preferences::Get()
-                  .GetRecord<PlayerSaveContainer>(SaveDataKey, Completeness::EveryField)
+                  .GetRecord<PlayerSaveContainer>(SaveDataKey, PlayerSaveContainer::FieldsOfEveryVersion)
                   .value_or(PlayerSaveContainer());
     CorrectBalances(_record.Currencies);
     DropImpossibleTimes(_record.LongestSurvivalTimePerStage);
@@ -50,13 +54,20 @@ void SaveService::Load() {
 }
 
 void SaveService::Save() {
-    Preferences::Get().SetString(SaveDataKey, ToJsonText(_record));
+    const std::string text = ToJsonText(_record);
+    _isAwaitingTheDisk |= Preferences::Get().GetString(SaveDataKey) != text;
+    Preferences::Get().SetString(SaveDataKey, text);
     Data.Sync();
 }
 
 bool SaveService::SaveNow() {
     Save();
     return Preferences::Get().Flush();
+}
+
+void SaveService::OnFlushed(bool hasReachedTheDisk) {
+    if (std::exchange(_isAwaitingTheDisk, false) && !hasReachedTheDisk)
+        OnNotSaved.Invoke();
 }
 
 } // namespace Game

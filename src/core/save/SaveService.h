@@ -16,12 +16,17 @@ public:
 
     // Never null once the service is attached. Notifies at each load, save and change of a balance.
     Observable<PlayerSaveContainer*> Data;
+    // Raised when the disk refuses a save: once for each save asked for, however often the store tries again. The
+    // save stays pending, and reaches the disk with the first write that succeeds.
+    Event<> OnNotSaved;
 
     PlayerSaveContainer& Record() { return _record; }
     bool IsInitialized() const { return Data.Value() != nullptr; }
 
-    // An entry that does not parse, or lacks a field that every save holds, is logged and kept aside, and the last
-    // good one is used. An impossible balance or best time is corrected, with a line in the log.
+    // A missing or empty entry gives a fresh record, unless the good copy holds a whole one. An entry that does not
+    // parse, or lacks a field that every version of the save has held, is logged and kept aside, and the last good
+    // one is used; where there is none, what the entry holds. An impossible balance or best time is corrected, with
+    // a line in the log.
     void Load();
     // The preference store takes it to disk within a second.
     void Save();
@@ -29,10 +34,13 @@ public:
     // refused it; the store tries again later.
     bool SaveNow();
 
-    void Preprocess() override { Load(); }
+    void Preprocess() override;
 
 private:
+    void OnFlushed(bool hasReachedTheDisk);
+
     PlayerSaveContainer _record;
+    bool _isAwaitingTheDisk = false; // a save changed the record, and no write has been tried since
 };
 
 } // namespace Game

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int NotFound = 404;
 const std::string WrittenNodes = "backend/";
+// Bytes. The largest document, the game database, takes about a hundred thousand.
+constexpr std::size_t MostDocumentBytes = 16 << 20;
 
 std::string FileOf(std::string_view path) {
     if (path.starts_with('/'))
@@ -47,7 +49,8 @@ Task<std::optional<std::string>> Backend::Read(std::string path) {
             throw std::runtime_error(response.Error);
     } else {
         const bool wasWritten = Files::Data().Exists(WrittenNodes + file);
-        text = wasWritten ? Files::Data().Read(WrittenNodes + file) : Folder(_location).ReadIfExists(file);
+        text = wasWritten ? Files::Data().Read(WrittenNodes + file, MostDocumentBytes)
+                          : Folder(_location).ReadIfExists(file, MostDocumentBytes);
     }
     if (text && Trim(*text) == "null")
         text.reset();

@@ -18,6 +18,8 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t IdLength = 32;
+// Bytes: whatever is longer is no id.
+constexpr std::size_t MostIdFileBytes = 4096;
 
 // Where the data folder cannot be written, the id lasts for this launch only.
 std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> seed) {
@@ -25,10 +27,15 @@ std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> see
     std::random_device source;
     const std::string drawn = Md5(seed ? fmt::format("{} {}", file, *seed)
                                        : fmt::format("{} {} {} {}", source(), source(), source(), source()));
+    std::string kept;
     try {
-        const std::string kept(Trim(Files::Data().ReadIfExists(file).value_or("")));
-        if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
-            return kept;
+        kept = Trim(Files::Data().ReadIfExists(file, MostIdFileBytes).value_or(""));
+    } catch (const FileError& error) {
+        Console::LogWarning(error.what()); // and the new id takes its place
+    }
+    if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
+        return kept;
+    try {
         Files::Data().Write(file, drawn + '\n');
     } catch (const FileError& error) {
         Console::LogWarning(error.what());

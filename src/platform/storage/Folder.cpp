@@ -16,10 +16,13 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t MaxNameLength = 128;
-constexpr std::size_t MaxFileSize = 256 << 20;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, std::string_view cause) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, cause));
+}
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(code)));
+    Fail(action, path, std::generic_category().message(code));
 }
 
 class Descriptor {
@@ -86,32 +89,51 @@ bool Folder::Exists(std::string_view name) const {
     return access(PathOf(name).c_str(), F_OK) == 0;
 }
 
-std::string Folder::Read(std::string_view name) const {
-    auto bytes = ReadIfExists(name);
+std::string Folder::Read(std::string_view name, std::size_t mostBytes) const {
+    auto bytes = ReadIfExists(name, mostBytes);
     if (!bytes)
         Fail("read", PathOf(name), ENOENT);
     return std::move(*bytes);
 }
 
-std::optional<std::string> Folder::ReadIfExists(std::string_view name) const {
+std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size_t mostBytes) const {
     const std::string path = PathOf(name);
-    const Descriptor file(path, O_RDONLY);
+    const Descriptor file(path, O_RDONLY); // not blocking, so that a pipe cannot hold the game up
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         Fail("read", path);
     }
-    if (struct stat status{}; _names == Names::Own && fstat(file.Id(), &status) == 0 && S_ISDIR(status.st_mode))
+    struct stat status {};
+    if (fstat(file.Id(), &status) != 0)
+        Fail("read", path);
+    if (_names == Names::Own && S_ISDIR(status.st_mode))
         return std::nullopt;
-    std::string bytes;
-    char buffer[1 << 16];
-    while (const ssize_t count = read(file.Id(), buffer, sizeof buffer)) {
+    if (!S_ISREG(status.st_mode))
+        Fail("read", path, "it is not a regular file");
+    const auto tooLarge = [&] {
+        Fail("read", path, fmt::format("it holds more than the {} bytes allowed", mostBytes));
+    };
+    if (static_cast<std::size_t>(status.st_size) > mostBytes)
+        tooLarge();
+
+    // The size may change while it is read, so the bound holds for the bytes themselves too.
+    std::string bytes(std::min(static_cast<std::size_t>(status.st_size), mostBytes) + 1, '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) {
+            if (size > mostBytes)
+                tooLarge();
+            bytes.resize(std::min(2 * size, mostBytes + 1));
+        }
+        const ssize_t count = read(file.Id(), bytes.data() + size, bytes.size() - size);
         if (count < 0 && errno != EINTR)
             Fail("read", path);
-        bytes.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        if (bytes.size() > MaxFileSize)
-            Fail("read", path, EFBIG);
+        if (count == 0)
+            break;
+        size += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
+    bytes.resize(size);
     return bytes;
 }
 

@@ -33,9 +33,15 @@ public:
     const std::string& Root() const { return _root; }
     std::string PathOf(std::string_view name) const;
 
+    // Bytes. Whatever a reader names no bound of its own for, such as a page of shipped art.
+    static constexpr std::size_t MostBytes = 256 << 20;
+
     bool Exists(std::string_view name) const;
-    std::string Read(std::string_view name) const;
-    std::optional<std::string> ReadIfExists(std::string_view name) const;
+    // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file or a link to a device
+    // that never ends, is refused before it is read, and a file that grows while it is read is cut off at the bound.
+    // Each reader bounds its kind of file far beyond its own size, so memory stays bounded whatever lies in a folder.
+    std::string Read(std::string_view name, std::size_t mostBytes = MostBytes) const;
+    std::optional<std::string> ReadIfExists(std::string_view name, std::size_t mostBytes = MostBytes) const;
 
     // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
     // power cut, the file holds either all of the old bytes or all of the new. Whatever is in the way of the temporary

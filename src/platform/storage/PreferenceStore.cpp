@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view MainFile = "preferences.json";
 constexpr std::string_view BackupFile = "preferences.backup.json";
+// Bytes. A career's save and settings take a few thousand.
+constexpr std::size_t MostBytes = 1 << 20;
 
 } // namespace
 
@@ -57,6 +59,7 @@ bool PreferenceStore::Flush() {
         if (!std::exchange(_isFailing, true))
             Console::LogError(fmt::format("Progress and settings are not being saved. {}", error.what()));
     }
+    OnFlushed.Invoke(!_isDirty);
     return !_isDirty;
 }
 
@@ -67,38 +70,59 @@ void PreferenceStore::Set(std::string_view key, Json value) {
     _isDirty = true;
 }
 
-void PreferenceStore::ReadOrRecover(std::string_view key, bool isEmptyDamaged, const Reader& read) {
-    const auto problemWith = [&read](const Json& entry) -> std::optional<std::string> {
+void PreferenceStore::RequireFields(const JsonReader& object, std::span<const std::string_view> required) {
+    object.Expect(Json::Kind::Object);
+    for (const std::string_view field : required)
+        if (object.IndexOf(field) == object.Value().Size())
+            object.Fail(std::string(field) + " is missing");
+}
+
+// The last successful read gives the record.
+void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
+    std::string stored;
+    const auto problemWith = [&read, &stored](const Json& entry, bool isWholeNeeded) -> std::optional<std::string> {
         try {
-            read(JsonReader(entry).Text());
+            stored = read(JsonReader(entry).Text(), isWholeNeeded);
             return std::nullopt;
         } catch (const JsonError& error) {
             return error.what();
         }
     };
-    if (_entries[key].IsNull() || (!isEmptyDamaged && _entries[key] == Json("")))
+    const Json& entry = _entries[key];
+    if (entry.IsNull())
         return;
-    const std::optional<std::string> problem = problemWith(_entries[key]);
+    const bool isEmpty = entry == Json("");
+    const std::optional<std::string> problem = isEmpty ? "it is empty" : problemWith(entry, /*isWholeNeeded=*/true);
     if (!problem)
+        return;
+    const bool hasGoodCopy = !problemWith(_goodCopy[key], /*isWholeNeeded=*/true);
+    // Its writer leaves no empty entry, but one that was never written reads as empty too.
+    if (isEmpty && !hasGoodCopy)
         return;
 
     const std::string kept = FreeDamagedName();
-    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}", key, *problem, kept));
+    const bool isUsable = !hasGoodCopy && !problemWith(entry, /*isWholeNeeded=*/false);
+    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}{}", key, *problem, kept,
+                                  hasGoodCopy ? " and using the good copy"
+                                  : isUsable  ? " and using what it holds"
+                                              : ""));
     try {
         _folder.Write(kept, _entries.Dump(/*indented=*/true));
     } catch (const FileError& error) {
         Console::LogError(error.what());
     }
-    if (problemWith(_goodCopy[key]))
-        DeleteKey(key);
-    else
+    if (hasGoodCopy)
         Set(key, _goodCopy[key]);
+    else if (isUsable)
+        Set(key, stored);
+    else
+        DeleteKey(key);
 }
 
 std::optional<Json> PreferenceStore::Load(std::string_view file) {
     const std::string kept = FreeDamagedName();
     try {
-        const std::optional<std::string> text = _folder.ReadIfExists(file);
+        const std::optional<std::string> text = _folder.ReadIfExists(file, MostBytes);
         if (!text)
             return std::nullopt;
         Json entries = Json::Parse(*text);

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
+#include "platform/base/Event.h"
 #include "platform/storage/Folder.h"
 #include "platform/storage/Json.h"
 
@@ -27,24 +29,22 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // What a stored record must hold to count as whole.
-    enum class Completeness {
-        AnyFields,  // nothing at all, where a missing or empty entry means that nothing was stored
-        EveryField, // every field; an empty entry is damaged too, as its writer never leaves one
-    };
-
-    // A record stored as JSON text; nothing when the entry is missing, or empty while that is allowed. An entry that
-    // is not whole is treated like a file that does not parse: logged, kept, and replaced by the good copy's entry if
-    // that one is whole.
+    // A record stored as JSON text. An entry is whole when it parses as the record and holds each of `required`,
+    // the fields that every version of the record has held; a field that came later takes its default.
+    //
+    // Nothing when the entry is missing, or empty with no whole one in the good copy: nothing was stored. An entry that
+    // is not whole is treated like a file that does not parse: logged and kept, and replaced by the good copy's entry
+    // if that one is whole. Where it is not, what the damaged entry holds is used and stored again whole, if it parses
+    // as the record, so that the next save does not replace the last of it with a fresh record.
     template <class T>
-    std::optional<T> GetRecord(std::string_view key, Completeness completeness = Completeness::AnyFields) {
+    std::optional<T> GetRecord(std::string_view key, std::span<const std::string_view> required = {}) {
         std::optional<T> record;
-        const bool needsEveryField = completeness == Completeness::EveryField;
-        ReadOrRecover(key, needsEveryField, [&record, needsEveryField](const std::string& text) {
+        ReadOrRecover(key, [&record, required](const std::string& text, bool isWholeNeeded) {
             const Json document = Json::Parse(text);
-            if (needsEveryField)
-                RequireEveryField<T>(JsonReader(document));
+            if (isWholeNeeded)
+                RequireFields(JsonReader(document), required);
             record = FromJson<T>(document);
+            return ToJsonText(*record);
         });
         return record;
     }
@@ -55,23 +55,17 @@ public:
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
     bool IsFailing() const { return _isFailing; }
+    // Raised after each flush that had changes to write: true when they reached the disk.
+    Event<bool> OnFlushed;
 
 private:
-    using Reader = std::function<void(const std::string&)>;
+    // Reads an entry's text and gives the record's text as it is stored now. Throws JsonError when it is not the
+    // record, or not a whole one while that is needed.
+    using Reader = std::function<std::string(const std::string& text, bool isWholeNeeded)>;
 
-    template <class T>
-    static void RequireEveryField(const JsonReader& object) {
-        object.Expect(Json::Kind::Object);
-        T probe{};
-        const auto require = [&object](std::string_view key, const auto&) {
-            if (object.IndexOf(key) == object.Value().Size())
-                object.Fail(std::string(key) + " is missing");
-        };
-        probe.Fields(require);
-    }
-
+    static void RequireFields(const JsonReader& object, std::span<const std::string_view> required);
     void Set(std::string_view key, Json value);
-    void ReadOrRecover(std::string_view key, bool isEmptyDamaged, const Reader& read);
+    void ReadOrRecover(std::string_view key, const Reader& read);
     std::optional<Json> Load(std::string_view file);
     std::string FreeDamagedName() const;
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,48 @@ TEST(Folder, AFailureNamesTheFileThatFailed) {
     };
     for (const auto& [names, fail] : failures)
         EXPECT_THAT(fail, ThrowsMessage<FileError>(HasSubstr(folder.PathOf(names) + ": "))) << names;
+}
+
+// Peak memory so far, in bytes.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024;
+}
+
+// Whatever lies where a file is read, memory stays bounded and nothing waits.
+TEST(Folder, OnlyARegularFileWithinItsBoundIsRead) {
+    const TemporaryFolder folder;
+    constexpr std::size_t Bound = 1000;
+    folder.Write("bounded", std::string(Bound, 'x'));
+    folder.Write("beyond", std::string(Bound + 1, 'x'));
+    folder.Write("huge", "");
+    std::filesystem::resize_file(folder.PathOf("huge"), 3ull << 30); // sparse: takes no room on the disk
+    std::filesystem::create_symlink("/dev/zero", folder.PathOf("endless"));
+    std::filesystem::create_symlink("/dev/urandom", folder.PathOf("random"));
+    mkfifo(folder.PathOf("pipe").c_str(), 0644);
+    const Folder process("/proc/self"); // its files give more than their size says, as a file growing as it is read
+
+    const long peakBefore = PeakMemory();
+    EXPECT_EQ(folder.Read("bounded", Bound).size(), Bound);
+    EXPECT_THAT(Split(process.Read("status"), '\n'), testing::Contains(testing::StartsWith("VmHWM:")));
+    const struct {
+        const Folder& in;
+        std::string_view name;
+        std::size_t bound;
+        std::string_view refusal;
+    } refused[] = {
+        {folder, "beyond", Bound, "more than the 1000 bytes"},
+        {folder, "huge", Folder::MostBytes, "more than"},
+        {folder, "endless", Folder::MostBytes, "not a regular file"},
+        {folder, "random", Folder::MostBytes, "not a regular file"},
+        {folder, "pipe", Folder::MostBytes, "not a regular file"},
+        {process, "status", 100, "more than the 100 bytes"},
+    };
+    for (const auto& [in, name, bound, refusal] : refused)
+        EXPECT_THAT([&] { in.ReadIfExists(name, bound); }, ThrowsMessage<FileError>(HasSubstr(std::string(refusal))))
+            << name;
+    EXPECT_LT(PeakMemory() - peakBefore, 16 << 20);
 }
 
 // A full disk, or a crash, can cut a write short; a journal's reader must still find whole lines.

@@ -14,6 +14,13 @@ struct Purse {
     JSON_FIELDS(coins)
 };
 
+// The same record, once it has gained a field.
+struct PurseWithGems {
+    int coins = 0;
+    int gems = 5;
+    JSON_FIELDS(coins, gems)
+};
+
 class PreferencesTest : public OutsideWorldTest {
 protected:
     PreferenceStore NextLaunch() const { return PreferenceStore(dataFolder); }
@@ -62,6 +69,21 @@ TEST_F(PreferencesTest, SoIsADamagedRecord) {
     EXPECT_FALSE(store.GetRecord<Purse>("other"));
     EXPECT_FALSE(store.GetRecord<Purse>("never written"));
     EXPECT_EQ(console.errors.size(), 2u);
+}
+
+// Only what every version of a record has held must be there: a field that came later takes its default.
+TEST_F(PreferencesTest, ARecordFromBeforeAFieldWasAddedIsWhole) {
+    constexpr std::string_view EveryVersion[] = {"coins"};
+    preferences.SetString("purse", ToJsonText(Purse{40}));
+    preferences.Flush();
+    const std::optional<PurseWithGems> older = NextLaunch().GetRecord<PurseWithGems>("purse", EveryVersion);
+    EXPECT_EQ(older.value().coins, 40);
+    EXPECT_EQ(older.value().gems, 5);
+    EXPECT_TRUE(console.errors.empty());
+
+    dataFolder.Write("preferences.json", R"({"purse": "{\"gems\": 7}"})");
+    EXPECT_EQ(NextLaunch().GetRecord<PurseWithGems>("purse", EveryVersion).value().coins, 40);
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("coins is missing")));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
