@@ -30,6 +30,9 @@ constexpr float MagnetRadius = 2.5f;
 constexpr float HurtFlashSeconds = 0.3f;
 constexpr Color HurtColor = Color::Hex(0xff4a3a, 0.7f);
 
+// A hero shows through a boss that stands in front of him.
+constexpr int HeroRank = 1;
+
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
 constexpr float HealthBarZoom = 3.7f;
 
@@ -46,7 +49,7 @@ AnimatorController WalkCycle() {
 SpriteRenderer& AddFigure(SceneObject& character, std::string name, const std::string& sheet) {
     auto& sprite = character.CreateChild(std::move(name)).Add<SpriteRenderer>(sheet, SortingLayer::Actors);
     sprite.sortOffset = Feet;
-    sprite.Host().Add<ShowThrough>(sprite, 0.7f);
+    sprite.Host().Add<ShowThrough>(sprite, 0.85f, HeroRank);
     return sprite;
 }
 
