@@ -31,9 +31,10 @@ struct EffectsFile {
     DamageDisplayStyle numberStyle;
     DamageTextMotion numberMotion;
     PoolSize numberPool;
+    FlashRecipe hurtFlash;
     std::map<std::string, EffectRecipe> recipes;
 
-    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPool, recipes)
+    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPool, hurtFlash, recipes)
 };
 
 // Reads the file once in a launch.
@@ -72,6 +73,10 @@ ParticleSystem* AddSplatter(EffectManager& manager, const std::string& name) {
 }
 
 } // namespace
+
+const FlashRecipe& HurtFlash() {
+    return Effects().hurtFlash;
+}
 
 SceneObject& AddEffect(SceneObject& parent, const std::string& name) {
     const auto recipe = Effects().recipes.find(name);
