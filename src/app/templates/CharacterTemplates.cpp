@@ -32,7 +32,7 @@ constexpr float MagnetRadius = 2.5f;
 constexpr int HeroRank = 1;
 
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
-constexpr float HealthBarZoom = 4.6f;
+constexpr float HealthBarZoom = 4.0f;
 
 AnimatorController WalkCycle() {
     constexpr float walking = 0.01f;
@@ -85,7 +85,7 @@ void BuildPlayer(SceneObject& object) {
 }
 
 void BuildHealthBar(SceneObject& object) {
-    RectTransform& rect = SetPlace(object, {.anchor = Center, .width = 25, .height = 7});
+    RectTransform& rect = SetPlace(object, {.anchor = Center, .width = 25, .height = 8});
     object.SetLocalScale(HealthBarZoom);
 
     auto& bar = object.Add<HealthBar>();
