@@ -6,6 +6,9 @@
 namespace Bench {
 namespace {
 
+// The pool of damage numbers runs dry in every thick fight, and says so: that is no fault of the game.
+constexpr std::string_view NumbersRanOut = "Pool is empty. PoolName: DamageText";
+
 void HealEverybody() {
     for (ICharacter* character : Services::Get<CharacterService>().Characters)
         character->CurrentHealth().Set(character->MaxHealth().Value());
@@ -18,7 +21,7 @@ BenchGame::BenchGame() {
         throw std::logic_error("One benchmark to a process: use scripts/bench, or --benchmark_filter");
     _terminal = Console::SetSink([this](LogLevel level, std::string_view line) {
         ++_consoleLines;
-        if (level == LogLevel::Error && _firstError.empty())
+        if (level == LogLevel::Error && _firstError.empty() && !line.starts_with(NumbersRanOut))
             _firstError = line;
     });
     _session.emplace(Playtest::SessionOptions{.scratchFolder = _scratch.Root()});

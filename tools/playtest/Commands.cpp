@@ -39,7 +39,7 @@ int CountInJournal(const std::string& journal, const std::string& text) {
 }
 
 Condition ReadCondition(Arguments& line) {
-    const std::string kind = line.OneOf({"scene", "text", "gone", "log", "control", "state", "sent"});
+    const std::string kind = line.OneOf({"scene", "text", "gone", "log", "control", "state", "sent", "errors"});
     if (kind == "scene") {
         const std::string name = line.Word();
         return {[=](Session&) { return SceneTakesInput(name); }, "the scene " + name};
@@ -53,6 +53,13 @@ Condition ReadCondition(Arguments& line) {
         const Json expected = line.Value();
         return {[=](Session& session) { return Compare(ValueAt(StateReport(session), path), comparison, expected); },
                 fmt::format("{} {} {}", path, comparison, expected.Dump())};
+    }
+    if (kind == "errors") {
+        line.OneOf({"besides"});
+        const std::string text = line.Text(), comparison = line.OneOf({"==", "!=", "<", "<=", ">", ">="});
+        const Json expected = line.Value();
+        return {[=](Session& session) { return Compare(Json(session.ErrorCountBesides(text)), comparison, expected); },
+                fmt::format("errors besides \"{}\" {} {}", text, comparison, expected.Dump())};
     }
     if (kind == "sent") {
         const std::string journal = line.Word(), text = line.Text();
@@ -268,6 +275,7 @@ std::string DescribeCommands() {
 
 A CONDITION is: scene NAME | text "T" | gone "T" | log "T" | control "LABEL" | control @NAME | state PATH OP VALUE
   | sent JOURNAL "T" N (that many entries of a stand-in's journal, such as attribution, contain T)
+  | errors besides "T" OP N (the console's error lines since the launch that do not contain T)
 A PATH is steps between dots: a member, an index, field=text for a row, or + for a new last row.
 )";
 }

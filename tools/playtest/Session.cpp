@@ -35,6 +35,8 @@ Session::Session(SessionOptions options) : _options(std::move(options)) {
         _unmatchedLines.emplace_back(line);
         if (level == LogLevel::Error && _firstException.empty() && line.starts_with("Exception in "))
             _firstException = line;
+        if (level == LogLevel::Error)
+            ++_errorLines[std::string(line)];
         _nextSink(level, line);
     });
 }
@@ -100,6 +102,13 @@ void Session::Until(const std::function<bool()>& condition, float seconds, std::
             throw Failure(fmt::format("waited {} s in vain for {}", seconds, what));
         RunFrame();
     }
+}
+
+int Session::ErrorCountBesides(std::string_view text) const {
+    int count = 0;
+    for (const auto& [line, times] : _errorLines)
+        count += Contains(line, text) ? 0 : times;
+    return count;
 }
 
 bool Session::FindInLog(std::string_view text) {

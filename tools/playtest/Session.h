@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     bool FindInLog(std::string_view text);
     // Error lines since the launch.
     int ErrorCount() const { return Console::ErrorCount() - _errorsBefore; }
+    // Those of them that do not contain the text.
+    int ErrorCountBesides(std::string_view text) const;
     // The console's line about the first exception that ended a callback; empty while there has been none.
     const std::string& FirstException() const { return _firstException; }
     std::uint64_t Seed() const { return _options.seed; }
@@ -90,6 +93,7 @@ private:
     size_t _searchedLines = 0; // of the unmatched ones, for _searchedText
     std::string _searchedText;
     std::string _firstException;
+    std::map<std::string, int, std::less<>> _errorLines; // how often each has come
     std::chrono::steady_clock::time_point _frameEnd;
     std::optional<Application> _application;
 };

@@ -27,11 +27,12 @@ constexpr float Feet = -60 / Sprite::PixelsPerUnit; // from the middle of a hero
 constexpr float BodyRadius = 0.6f;
 constexpr float BodyMass = 12; // shoulders through a few enemies, but not through a crowd
 constexpr float MagnetRadius = 2.5f;
-constexpr float HurtFlashSeconds = 0.3f;
-constexpr Color HurtColor = Color::Hex(0xff4a3a, 0.7f);
+
+// A hero shows through a boss that stands in front of him.
+constexpr int HeroRank = 1;
 
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
-constexpr float HealthBarZoom = 3.7f;
+constexpr float HealthBarZoom = 4.0f;
 
 AnimatorController WalkCycle() {
     constexpr float walking = 0.01f;
@@ -46,7 +47,7 @@ AnimatorController WalkCycle() {
 SpriteRenderer& AddFigure(SceneObject& character, std::string name, const std::string& sheet) {
     auto& sprite = character.CreateChild(std::move(name)).Add<SpriteRenderer>(sheet, SortingLayer::Actors);
     sprite.sortOffset = Feet;
-    sprite.Host().Add<ShowThrough>(sprite, 0.7f);
+    sprite.Host().Add<ShowThrough>(sprite, 0.85f, HeroRank);
     return sprite;
 }
 
@@ -84,7 +85,7 @@ void BuildPlayer(SceneObject& object) {
 }
 
 void BuildHealthBar(SceneObject& object) {
-    RectTransform& rect = SetPlace(object, {.anchor = Center, .width = 25, .height = 5});
+    RectTransform& rect = SetPlace(object, {.anchor = Center, .width = 25, .height = 8});
     object.SetLocalScale(HealthBarZoom);
 
     auto& bar = object.Add<HealthBar>();
@@ -113,8 +114,8 @@ CharacterBody AddCharacterBody(SceneObject& character, const std::string& sheet)
 
     SpriteRenderer& sprite = AddFigure(character, "Body", sheet);
     auto& flash = sprite.Host().Add<SpriteFlash>();
-    flash._flashColor = HurtColor;
-    flash._flashTime = HurtFlashSeconds;
+    flash._flashColor = HurtFlash().color;
+    flash._flashTime = HurtFlash().time;
     auto& animator = character.Add<Animator>(WalkCycle(), &sprite);
 
     SceneObject& magnet = character.CreateChild("Magnet");

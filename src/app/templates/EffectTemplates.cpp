@@ -17,14 +17,24 @@ namespace Game {
 
 namespace {
 
+// The counts of a stack-based pool.
+struct PoolSize {
+    int InitialElementCount = 0;
+    int MinReadyElementCount = 0;
+    int ExtendCount = 0;
+
+    JSON_FIELDS(InitialElementCount, MinReadyElementCount, ExtendCount)
+};
+
 struct EffectsFile {
     Color blueBlood, greenBlood, redBlood;
     DamageDisplayStyle numberStyle;
     DamageTextMotion numberMotion;
-    int numberPoolSize = 0;
+    PoolSize numberPool;
+    FlashRecipe hurtFlash;
     std::map<std::string, EffectRecipe> recipes;
 
-    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPoolSize, recipes)
+    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPool, hurtFlash, recipes)
 };
 
 // Reads the file once in a launch.
@@ -64,6 +74,10 @@ ParticleSystem* AddSplatter(EffectManager& manager, const std::string& name) {
 
 } // namespace
 
+const FlashRecipe& HurtFlash() {
+    return Effects().hurtFlash;
+}
+
 SceneObject& AddEffect(SceneObject& parent, const std::string& name) {
     const auto recipe = Effects().recipes.find(name);
     if (recipe == Effects().recipes.end())
@@ -78,10 +92,11 @@ void AddEffectTemplates(ScriptableVFXConfig& config) {
 }
 
 std::vector<PoolData> EffectPools() {
-    // As many numbers as can be read at once, and no more.
+    const PoolSize& numbers = Effects().numberPool;
     std::vector<PoolData> pools{{.AssetReference = Template{"DamageText", BuildDamageText},
-                                 .InitialElementCount = Effects().numberPoolSize,
-                                 .Bounded = true}};
+                                 .InitialElementCount = numbers.InitialElementCount,
+                                 .MinReadyElementCount = numbers.MinReadyElementCount,
+                                 .ExtendCount = numbers.ExtendCount}};
     for (const auto& [name, recipe] : Effects().recipes)
         if (const std::optional<VFXType> type = ParseEnum<VFXType>(name); type && recipe.poolSize > 0)
             pools.push_back({EffectTemplate(*type, recipe), recipe.poolSize});

@@ -4,11 +4,22 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "platform/storage/JsonFields.h"
 
 namespace Game {
 
 struct PoolData;
 struct ScriptableVFXConfig;
+
+// How a sprite washes over with colour when it is hit.
+struct FlashRecipe {
+    Color color;
+    float time = 0; // seconds of game time
+
+    JSON_FIELDS(color, time)
+};
+// That of the hero and his companion when they are hurt.
+const FlashRecipe& HurtFlash();
 
 // The effect of that name in content/config/effects.json, as a new child. Throws for an unknown name.
 SceneObject& AddEffect(SceneObject& parent, const std::string& name);

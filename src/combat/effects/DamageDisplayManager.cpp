@@ -32,36 +32,28 @@ void DamageDisplayManager::CharacterGainsHealth(SceneObject& character, int amou
 
 void DamageDisplayManager::DisplayDamage(Vec3 worldPosition, int amount, Vec3 direction) {
     const float strength = Strength(amount);
-    if (_standing >= (strength < style.ordinaryBelow ? style.crowdLimit : style.damageLimit))
-        return;
     const Vec3 offset = ToVec3(Random::Cosmetic().InsideUnitCircle() * style.randomOffset);
     const float momentum = Lerp(style.momentumMin, style.momentumMax, strength);
     Display(worldPosition + offset, amount, style.gradient.Evaluate(strength),
-            Lerp(style.scaleMin, style.scaleMax, strength), Lerp(style.lifeMin, style.lifeMax, strength),
-            direction * momentum);
+            Lerp(style.scaleMin, style.scaleMax, strength), direction * momentum);
 }
 
 void DamageDisplayManager::DisplayHealing(Vec3 worldPosition, int amount) {
-    Display(worldPosition, amount, style.healingColor, style.healingScale, style.lifeMax, {});
+    Display(worldPosition, amount, style.healingColor, Lerp(style.scaleMin, style.scaleMax, Strength(amount)), {});
 }
 
 float DamageDisplayManager::Strength(int amount) const {
     return InverseLerp(style.rangeMin, style.rangeMax, static_cast<float>(amount));
 }
 
-void DamageDisplayManager::Display(Vec3 position, int amount, Color color, float size, float life, Vec3 movement) {
+// An empty pool shows nothing; it has said so itself.
+void DamageDisplayManager::Display(Vec3 position, int amount, Color color, float size, Vec3 movement) {
     PooledObject* entry = _pool.Acquire();
     DamageText* number = entry ? entry->gameObj->Get<DamageText>() : nullptr;
     if (!number)
         return;
-    ++_standing;
-    const auto giveBack = [this, pool = _pool.Get(), entry] {
-        --_standing;
-        pool->Return(entry);
-    };
-    // A number of half the life floats as it would in a game twice as fast.
-    number->Display(amount, giveBack, Services::Get<TimeService>().TimeFactor() / life, position, color, size,
-                    movement);
+    const auto giveBack = [pool = _pool.Get(), entry] { pool->Return(entry); };
+    number->Display(amount, giveBack, Services::Get<TimeService>().TimeFactor(), position, color, size, movement);
 }
 
 void DamageDisplayManager::DebugDisplayDamages() {

@@ -7,17 +7,19 @@ namespace {
 
 constexpr int OrderAtScreenCenter = 10000; // over every number, from anywhere on the screen
 constexpr float OrdersPerUnit = 100;
+constexpr int OrdersPerRank = 10000; // more than a screen's height of units
 
 } // namespace
 
-ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity)
-    : Drawable(SortingLayer::Text), _figure(figure), _opacity(opacity) {}
+ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity, int rank)
+    : Drawable(SortingLayer::Text), _figure(figure), _opacity(opacity), _rank(rank) {}
 
 // This layer is not sorted by height, but two figures that overlap must keep their order.
 void ShowThrough::Advance() {
     if (const Camera* camera = Camera::Main()) {
         const float feet = Host().Position().y + _figure->sortOffset - camera->Host().Position().y;
-        order = ToInt(OrderAtScreenCenter - static_cast<double>(feet) * OrdersPerUnit);
+        order = ToInt(OrderAtScreenCenter + static_cast<double>(_rank) * OrdersPerRank -
+                      static_cast<double>(feet) * OrdersPerUnit);
     }
 }
 

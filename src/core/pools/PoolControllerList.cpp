@@ -9,7 +9,7 @@ AssetHandle<Template> PoolControllerList::InitializePool(const PoolData& poolDat
 
 PooledObject* PoolControllerList::Acquire() {
     CurrentIndex = std::clamp(CurrentIndex, 0, Count());
-    if (CurrentIndex == Count() && !_poolData.Bounded)
+    if (CurrentIndex == Count())
         ExtendPool();
     return CurrentIndex < Count() ? &_items[CurrentIndex++] : nullptr;
 }

@@ -7,16 +7,15 @@ namespace Game {
 
 PooledObject* PoolControllerStack::Acquire() {
     if (_pooledObjects.empty()) {
-        if (!_poolData.Bounded)
-            OrrowinLogger::LogError(
-                fmt::format("Pool is empty. PoolName: {} {}", PoolName, _poolData.AssetReference.Key()));
+        OrrowinLogger::LogError(
+            fmt::format("Pool is empty. PoolName: {} {}", PoolName, _poolData.AssetReference.Key()));
         return nullptr;
     }
     PooledObject* item = _pooledObjects.back();
     _pooledObjects.pop_back();
     item->_activePlace = static_cast<int>(_activeObjects.size());
     _activeObjects.push_back(item);
-    if (!_poolData.Bounded && std::ssize(_pooledObjects) < _poolData.MinReadyElementCount)
+    if (std::ssize(_pooledObjects) < _poolData.MinReadyElementCount)
         ExtendPool();
     return item;
 }

@@ -8,7 +8,8 @@ namespace Game {
 // ArrayBased only suits items that come back in the reverse of the order they were taken.
 NAMED_ENUM(PoolType, StackBased, ArrayBased);
 
-// The recipe of one pool: `PoolData{HitTemplate(), 64}`. With the defaults it grows as needed and never runs out.
+// The recipe of one pool: `PoolData{HitTemplate(), 64}`. With the defaults it grows as needed and never runs out; a
+// stack-based one with MinReadyElementCount and ExtendCount 0 keeps its first items and no more.
 struct PoolData {
     Platform::AssetReference<Template> AssetReference;
     int InitialElementCount = 8;
@@ -16,8 +17,6 @@ struct PoolData {
     int MinReadyElementCount = 1;
     int ExtendCount = 8;
     Game::PoolType PoolType = Game::PoolType::StackBased;
-    // Keeps its first items and no more: a take when all are out gives nothing, and that is no fault.
-    bool Bounded = false;
 };
 
 } // namespace Game

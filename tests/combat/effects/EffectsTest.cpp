@@ -104,30 +104,65 @@ TEST_F(EffectsTest, TheQualityLevelDropsTheGroupsAboveIt) {
     EXPECT_FALSE(effects->VFXLevel4.at(0)->IsActive());
 }
 
-TEST_F(EffectsTest, NumbersGrowWithTheAmountAndLastByTheGamesSpeed) {
-    numbers->style = {.gradient = Gradient::Between(Colors::White, Colors::Red),
-                      .healingColor = Colors::Green,
-                      .rangeMin = 10,
-                      .rangeMax = 110,
-                      .scaleMin = 1,
-                      .scaleMax = 3};
-    for (const auto& [amount, scale] : {std::pair{5, 1.0f}, {60, 2.0f}, {500, 3.0f}}) {
-        numbers->DisplayDamage({}, amount, {1, 0, 0});
-        RunSeconds(0.4f);
+// Where the amount falls between rangeMin and rangeMax picks a damage number's colour, size and drift, and a heal's
+// size; a heal keeps its own colour and stands where it was asked for.
+TEST_F(EffectsTest, ANumbersLookFollowsWhereItsAmountFallsInTheRange) {
+    const struct {
+        float rangeMin, rangeMax;
+        int amount;
+        float t;
+    } cases[] = {{10, 110, 60, 0.5f}, {10, 110, 5, 0}, {10, 110, 500, 1}, {50, 50, 500, 0}, {50, 50, 5, 0}};
+    const Vec3 at(3, 4, 0);
+    for (const auto& [rangeMin, rangeMax, amount, t] : cases) {
+        for (const bool isHeal : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} in {}..{}{}", amount, rangeMin, rangeMax, isHeal ? ", a heal" : ""));
+            numbers->style = {.gradient = Gradient::Between(Colors::White, Colors::Red),
+                              .healingColor = Colors::Green,
+                              .rangeMin = rangeMin,
+                              .rangeMax = rangeMax,
+                              .scaleMin = 1,
+                              .scaleMax = 3,
+                              .momentumMin = 0,
+                              .momentumMax = 2,
+                              .randomOffset = isHeal ? 5.0f : 0.0f};
+            if (isHeal) {
+                SceneObject& hero = CreateObject("Hero");
+                hero.SetPosition(at);
+                PlayerEvents::OnPlayerGainHealth.Invoke(hero, amount, true);
+            } else
+                numbers->DisplayDamage(at, amount, {1, 0, 0});
+            const DamageText* number = FindFirst<DamageText>();
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->text->text, std::to_string(amount));
+            EXPECT_EQ(number->text->color,
+                      isHeal ? Colors::Green : Gradient::Between(Colors::White, Colors::Red).Evaluate(t));
+            RunSeconds(number->motion.floatDelay + number->motion.floatDuration - 0.05f);
+            ASSERT_EQ(FindFirst<DamageText>(), number);
+            EXPECT_FLOAT_EQ(number->Host().Scale().x, 1 + 2 * t);
+            // Only the heal stands still but for its rise.
+            EXPECT_NEAR(number->Host().Position().x, at.x + (isHeal ? 0 : 2 * t), 0.05f);
+            RunSeconds(0.1f);
+            ASSERT_FALSE(FindFirst<DamageText>());
+        }
+    }
+    PlayerEvents::OnPlayerGainHealth.Invoke(CreateObject("Hero"), 20, false);
+    EXPECT_FALSE(FindFirst<DamageText>());
+}
+
+TEST_F(EffectsTest, NumbersFloatByTheGamesSpeedAndVanishInAPause) {
+    for (const float factor : {1.0f, 2.0f}) {
+        SCOPED_TRACE(factor);
+        time.TimeFactorAdHoc = factor;
+        RunFrames();
+        numbers->DisplayDamage({}, 50, {});
         const DamageText* number = FindFirst<DamageText>();
         ASSERT_TRUE(number);
-        EXPECT_EQ(number->text->text, std::to_string(amount));
-        EXPECT_FLOAT_EQ(number->Host().Scale().x, scale);
-        RunSeconds(0.4f);
-        ASSERT_FALSE(FindFirst<DamageText>());
+        const float floating = (number->motion.floatDelay + number->motion.floatDuration) / factor;
+        RunSeconds(floating - 0.05f);
+        EXPECT_TRUE(FindFirst<DamageText>());
+        RunSeconds(0.1f);
+        EXPECT_FALSE(FindFirst<DamageText>());
     }
-
-    time.TimeFactorAdHoc = 2;
-    RunFrames();
-    numbers->DisplayHealing({}, 7);
-    EXPECT_EQ(FindFirst<DamageText>()->text->color, Colors::Green);
-    RunSeconds(0.4f);
-    EXPECT_FALSE(FindFirst<DamageText>());
 
     time.RequestPause(numbers);
     RunFrames();
@@ -136,53 +171,35 @@ TEST_F(EffectsTest, NumbersGrowWithTheAmountAndLastByTheGamesSpeed) {
     EXPECT_FALSE(FindFirst<DamageText>());
 }
 
-TEST_F(EffectsTest, InAThickFightOrdinaryNumbersGiveWayAndNoneGoesBeyondThePool) {
-    numbers->style = {.gradient = Gradient::Between(Colors::White, Colors::Red),
-                      .healingColor = Colors::Green,
-                      .rangeMin = 0,
-                      .rangeMax = 100,
-                      .scaleMin = 1,
-                      .scaleMax = 2,
-                      .lifeMin = 0.5f,
-                      .lifeMax = 1.5f,
-                      .healingScale = 3,
-                      .ordinaryBelow = 0.5f,
-                      .crowdLimit = 3,
-                      .damageLimit = 6};
-    const auto standing = [] {
-        std::map<std::string, float> scales;
-        for (const DamageText* number : FindAll<DamageText>())
-            scales[number->text->text] = number->Host().Scale().x;
-        return std::pair{std::ssize(FindAll<DamageText>()), scales};
-    };
-    for (int hit = 0; hit < 10; ++hit)
-        numbers->DisplayDamage({}, 10, {});
-    EXPECT_EQ(standing().first, 3);
-    numbers->DisplayDamage({}, 90, {});
-    numbers->DisplayHealing({}, 5);
-    EXPECT_EQ(standing().first, 5);
-
-    // The ordinary ones float for 0.6 of the usual 0.65 s, the big one for 1.4 of it and the heal for 1.5.
-    RunSeconds(0.5f);
-    const auto [count, scales] = standing();
-    EXPECT_EQ(count, 2);
-    EXPECT_FLOAT_EQ(scales.at("90"), 1.9f);
-    EXPECT_FLOAT_EQ(scales.at("5"), 3);
-    RunSeconds(0.5f);
-    EXPECT_EQ(standing().first, 0);
-
-    // Big hits leave room for heals, and the pool bounds them all.
-    for (int hit = 0; hit < 10; ++hit)
-        numbers->DisplayDamage({}, 90, {});
-    numbers->DisplayHealing({}, 5);
-    EXPECT_EQ(standing().first, 7);
+// However many stand and whatever they show, a number is refused only when the pool has none left, and the pool stays
+// the size that its data gives it.
+TEST_F(EffectsTest, OnlyAnEmptyPoolRefusesANumberAndThePoolNeverGrows) {
     const IPoolController& pool = *PoolManager::Instance()->GetPool("DamageText");
     const int size = pool.Count();
-    for (int heal = 0; heal < 5 * size; ++heal)
-        numbers->DisplayHealing({}, 5);
-    EXPECT_EQ(standing().first, size);
-    EXPECT_EQ(pool.Count(), size);
+    ASSERT_GT(size, 2);
+    for (int hit = 0; hit < size - 1; ++hit)
+        numbers->DisplayDamage({}, 1, {});
+    EXPECT_EQ(std::ssize(FindAll<DamageText>()), size - 1);
     EXPECT_THAT(console.errors, testing::IsEmpty());
+    numbers->DisplayDamage({}, 1, {});
+    EXPECT_EQ(std::ssize(FindAll<DamageText>()), size);
+
+    numbers->DisplayDamage({}, 100000, {});
+    PlayerEvents::OnPlayerGainHealth.Invoke(CreateObject("Hero"), 5, true);
+    for (int hit = 0; hit < 3 * size; ++hit)
+        numbers->DisplayDamage({}, 1, {});
+    RunFrames(3);
+    EXPECT_EQ(std::ssize(FindAll<DamageText>()), size);
+    for (const DamageText* number : FindAll<DamageText>())
+        EXPECT_EQ(number->text->text, "1");
+    EXPECT_EQ(pool.Count(), size);
+    EXPECT_EQ(console.Count("Pool is empty. PoolName: DamageText DamageText"), 3 * size + 2);
+
+    RunSeconds(1);
+    EXPECT_FALSE(FindFirst<DamageText>());
+    numbers->DisplayHealing({}, 5);
+    EXPECT_TRUE(FindFirst<DamageText>());
+    EXPECT_EQ(pool.Count(), size);
 }
 
 TEST_F(EffectsTest, AFlashRestartsHoldsInAPauseAndEndsWithItsObjectsLife) {

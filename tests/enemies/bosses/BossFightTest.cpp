@@ -1,7 +1,9 @@
 #include "combat/pickups/PickupTest.h"
 
 #include "combat/camera/CameraManager.h"
+#include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/effects/ShowThrough.h"
 #include "combat/weapons/objects/BoomStickBulletInstance.h"
 #include "enemies/bosses/ChargeSpecialAttack.h"
 #include "enemies/bosses/EnemyBossController.h"
@@ -114,6 +116,24 @@ TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {
     Wait(2);
     EXPECT_FALSE(State("paused").AsBool()) << "the throes come first";
     Play("until control @continue 10");
+}
+
+// In front of the hero or behind him, the boss never hides him or his companion: they show through the boss.
+TEST_F(BossFight, TheHeroesShowThroughTheBossWhereverHeStands) {
+    Meet("Boss_InfernalSheriff", 90000);
+    AwaitBoss();
+    for (const float below : {-3.0f, -1.0f, 0.0f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(below);
+        boss->Host().SetPosition(player->Transform().Position() + Vec3(0.5f, -below, 0));
+        Wait(0.05f);
+        const ShowThrough& bossFigure = *boss->Host().GetInChildren<ShowThrough>();
+        for (ICharacter* character : Services::Get<CharacterService>().Characters)
+            for (const ShowThrough* figure : character->Transform().GetAllInChildren<ShowThrough>()) {
+                if (figure->IsActiveAndEnabled()) {
+                    EXPECT_GT(figure->order, bossFigure.order) << figure->Host().name;
+                }
+            }
+    }
 }
 
 struct Corner {
