@@ -1,3 +1,4 @@
+#include <atomic>
 #include <set>
 
 #include "GameTest.h"
@@ -102,6 +103,35 @@ TEST_F(SilentBackEndTest, TheMenuIsAQuarterMinuteAwayAndTheScreensSayWhatTheyWai
             until text "The back end is silent. Riding on with the shipped data." 1
             until scene GameScene 3)");
     EXPECT_EQ(console.Count("[GameDataLoader] Remote fetch failed"), 1);
+}
+
+// A host whose link was dead for the first request and is slow after it: each answer takes a second.
+struct SlowHost {
+    std::atomic<int> requests = 0;
+    const Testing::LoopbackServer host{
+        [this, serve = Testing::LoopbackServer::ServeFolder(CINDERVALE_CONTENT_DIR "/backend")](const auto& request) {
+            Testing::LoopbackServer::Response response = serve(request);
+            response.Stalls = ++requests == 1;
+            response.DelaySeconds = 1;
+            return response;
+        }};
+};
+
+class SlowBackEndTest : protected SlowHost, public GameTest {
+protected:
+    SlowBackEndTest() : GameTest({.settings = {.Backend = host.Url()}}) {}
+};
+
+TEST_F(SlowBackEndTest, AfterOneTimeOutTheHostsSlowAnswersServeTheLaunchAndTheRun) {
+    Play("until scene InitScene");
+    Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
+    Play(R"(until scene MainMenu 30
+            press @play
+            until scene GameScene 10)");
+    EXPECT_EQ(console.Count("[Firebase] Data fetched and activated successfully!"), 1);
+    EXPECT_EQ(console.Count("[StageManager] StageSetup loaded. stages"), 1);
+    EXPECT_EQ(console.Count("Remote fetch failed"), 0);
+    EXPECT_TRUE(scratch.Exists("data/cindervale.json")) << "the hosted database, as cleaned";
 }
 
 TEST_F(StartupTest, ATransitionAskedForDuringAnotherIsIgnored) {

@@ -64,6 +64,24 @@ TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
     EXPECT_FALSE(backend.IsWaiting());
 }
 
+// A link that was dead once and is slow now: the caller still gets the short time-out, and the request goes on.
+TEST_F(HostedTest, AServerThatAnswersSlowerThanTheShortTimeOutIsHeardAgain) {
+    std::atomic<int> requests = 0;
+    const Testing::LoopbackServer server([&requests](const auto&) {
+        return Testing::LoopbackServer::Response{.Body = "{}", .Stalls = ++requests == 1, .DelaySeconds = 1};
+    });
+    Backend backend(server.Url(), /*timeoutSeconds=*/2, /*silentTimeoutSeconds=*/0.25f);
+    EXPECT_THROW(Await(backend.Read("first")), std::runtime_error);
+    EXPECT_THROW(Await(backend.Read("second")), std::runtime_error);
+    EXPECT_TRUE(backend.IsSilent());
+    EXPECT_FALSE(backend.IsWaiting());
+
+    EXPECT_TRUE(RunUntilOnline([&backend] { return !backend.IsSilent(); }));
+    EXPECT_EQ(Await(backend.Read("third")), "{}");
+    EXPECT_EQ(Await(backend.Read("fourth")), "{}");
+    EXPECT_EQ(requests, 4);
+}
+
 TEST_F(HostedTest, RemoteValuesCountOnceActivatedAndOutlastABadFetch) {
     RemoteConfigClient& config = RemoteConfigClient::Get();
     config.defaults = {{"text", "default"}};
