@@ -205,14 +205,17 @@ TEST_F(StartupTest, UnlockAllOpensEveryStageAndThenReachesItsGoals) {
     }
 }
 
-TEST_F(StartupTest, RemindersEndAtOneThatCannotBeReadAndTheRunStillStarts) {
+// A time that cannot be read refuses the hosted database as it loads (see RunStartTest), so a host's times all count.
+TEST_F(StartupTest, RemindersTakeTheHostedTimesInWholeHours) {
     SetAttribute("LocalNotification_1_Time", "23.9");
-    SetAttribute("LocalNotification_2_Time", "soon");
+    SetAttribute("LocalNotification_3_Time", "1e3");
     StartRun();
 
     const std::vector<Notification>& reminders = NotificationCenter::Get().Scheduled();
-    ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_EQ(std::chrono::ceil<std::chrono::hours>(reminders[0].fireTime - Clock::WallTime()).count(), 23);
+    std::vector<long> hours;
+    for (const Notification& reminder : reminders)
+        hours.push_back(std::chrono::ceil<std::chrono::hours>(reminder.fireTime - Clock::WallTime()).count());
+    EXPECT_THAT(hours, ElementsAre(23, 72, 1000));
 }
 
 TEST_F(StartupTest, TheCompanionPickerPausesAndWrapsAround) {
