@@ -205,6 +205,7 @@ TEST_F(BackendStartUpTest, ANewerVersionBlocksTheGameAcrossScenesUntilItQuits) {
 
     checker->updateButton->Click();
     EXPECT_THAT(Device::Get().OpenedUrls(), ElementsAre("https://store.invalid/cindervale?from=update%20dialog"));
+    EXPECT_EQ(console.Count("Opening URL: https://store.invalid/cindervale?from=update%20dialog"), 1);
     EXPECT_THAT(console.errors, IsEmpty());
     RunSeconds(4.5f);
     EXPECT_FALSE(engine.IsQuitRequested());
