@@ -1,6 +1,7 @@
 #include "data/GameDataLoader.h"
 
 #include "core/OrrowinLogger.h"
+#include "data/AttributeTypes.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "data/backend/FailureOf.h"
@@ -30,6 +31,17 @@ void RequireTables(const RootObject& document) {
     for (const auto& [table, isMissing] : tables)
         if (isMissing)
             throw std::runtime_error(fmt::format("{}: expected a list of at least one sheet", table));
+}
+
+// A run reads each attribute that the game declares as its type, so one that does not convert would stop every run
+// from starting.
+void RequireReadableAttributes(const RootObject& document) {
+    const auto& rows = document.GameParameters->front().data;
+    for (std::size_t row = 0; rows && row < rows->size(); ++row) {
+        const auto& [key, value] = (*rows)[row];
+        if (const std::optional<std::string> fault = AttributeTypes::FaultOf(key, value))
+            throw std::runtime_error(fmt::format("GameParameters[0].data[{}].value of {}: {}", row, key, *fault));
+    }
 }
 
 } // namespace
@@ -72,6 +84,7 @@ Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string data
     Files::Data().Write(databaseName + ".json", cleaned);
     RootObject document = FromJsonText<RootObject>(cleaned);
     RequireTables(document);
+    RequireReadableAttributes(document);
     loadedData = std::move(document);
 }
 

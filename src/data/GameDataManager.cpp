@@ -1,6 +1,7 @@
 #include "data/GameDataManager.h"
 
 #include "core/OrrowinLogger.h"
+#include "data/AttributeTypes.h"
 #include "data/GameDataLoader.h"
 #include "data/Tables.h"
 #include "data/downloads/GameDataManagerGoogleSpreadSheet.h"
@@ -37,6 +38,10 @@ template <class T>
 bool GameDataManager::TryGetGameAttributeSlow(const std::string& key, T& value) const {
     if (!_gameAttributes)
         OrrowinLogger::Log(fmt::format("TryGetGameAttributeSlow  Couldnot get  {}  _gameAttributes is null ", key));
+    if (const std::optional<AttributeType> declared = AttributeTypes::Of(key);
+        declared && declared != AttributeTypes::TypeOf<T>)
+        Console::LogError(fmt::format("The attribute {} is read as {}, but declared as {}", key,
+                                      EnumName(AttributeTypes::TypeOf<T>), EnumName(*declared)));
     if (!_gameAttributes || !_gameAttributes->data.contains(key)) {
         value = T{};
         return false;

@@ -196,7 +196,7 @@ TEST(VersionChecker, ComparesNumbers) {
 TEST_F(BackendStartUpTest, ANewerVersionBlocksTheGameAcrossScenesUntilItQuits) {
     hosted.Write("remote-config.json", R"({"latest_version": "99.0"})");
     const Ref<VersionChecker> checker = FindFirst<VersionChecker>();
-    checker->updateUrl = "https://store.invalid/cindervale";
+    checker->updateUrl = " https://store.invalid/cindervale?from=update dialog\n"; // as a setting may be typed
     checker->Initialize();
     Engine::Get<Scene>().Replace([](SceneObject&) {});
 
@@ -204,7 +204,9 @@ TEST_F(BackendStartUpTest, ANewerVersionBlocksTheGameAcrossScenesUntilItQuits) {
     EXPECT_TRUE(Services::Get<TimeService>().IsPaused.Value());
 
     checker->updateButton->Click();
-    EXPECT_THAT(Device::Get().OpenedUrls(), ElementsAre(checker->updateUrl));
+    EXPECT_THAT(Device::Get().OpenedUrls(), ElementsAre("https://store.invalid/cindervale?from=update%20dialog"));
+    EXPECT_EQ(console.Count("Opening URL: https://store.invalid/cindervale?from=update%20dialog"), 1);
+    EXPECT_THAT(console.errors, IsEmpty());
     RunSeconds(4.5f);
     EXPECT_FALSE(engine.IsQuitRequested());
     RunSeconds(1);

@@ -1,14 +1,19 @@
 #include "GameTest.h"
+#include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
+#include "data/ShippedData.h"
 #include "flow/meta/StageManager.h"
+#include "playtest/JsonPath.h"
 
 namespace Game {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using RunStartTest = GameTest;
 
 TEST_F(RunStartTest, ARunPlaysByTheBackEndsDocuments) {
@@ -42,6 +47,58 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     EditDatabase("CameraSettings.0.data", "[]");
     Play(R"(until text "The game data could not be loaded")");
     EXPECT_THAT(console.errors, Contains(HasSubstr("CameraSettings[0].data[0] is missing")));
+}
+
+// A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the game cannot read as its type is
+// refused as the database loads, and the run starts on the shipped copy.
+TEST_F(RunStartTest, AHostedAttributeThatIsNotOfItsTypeGivesWayToTheShippedDatabase) {
+    const struct {
+        const char* key;
+        std::optional<const char*> value;
+        const char* fault;
+    } cases[] = {
+        {"PreLevelUpVignetteIntensity", "0,45",
+         R"(data[3].value of PreLevelUpVignetteIntensity: expected a number, found "0,45")"},
+        {"ReviveCountdownTime", "", R"(data[5].value of ReviveCountdownTime: expected a number, found "")"},
+        {"RevivePrice", "nan", R"(data[7].value of RevivePrice: expected a number, found "nan")"},
+        {"ReviveCount", "1e400", R"(data[6].value of ReviveCount: expected a number, found "1e400")"},
+        {"PreLevelUpVFXDuration", "1e39", // beyond a float
+         R"(data[4].value of PreLevelUpVFXDuration: expected a number, found "1e39")"},
+        {"FrameIntervalEnemyMovement", "abc",
+         R"(data[11].value of FrameIntervalEnemyMovement: expected a whole number, found "abc")"},
+        {"TimeToNaturalDeath", "50.5", R"(data[9].value of TimeToNaturalDeath: expected a whole number, found "50.5")"},
+        {"UseBanterServiceLLM", "3000000000",
+         R"(data[12].value of UseBanterServiceLLM: expected a whole number, found "3000000000")"},
+        {"DoOpenAICOChat", std::nullopt, "data[1].value of DoOpenAICOChat: expected a whole number, found null"},
+        {"ShopEnabled", "yes", R"(data[2].value of ShopEnabled: expected true or false, found "yes")"},
+        {"LocalNotification_2_Time", "72 hours",
+         R"(data[20].value of LocalNotification_2_Time: expected a number, found "72 hours")"},
+    };
+    Play("career 1");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.key);
+        const std::string cell = fmt::format("GameParameters.0.data.key={}.value", example.key);
+        const Json shipped = Playtest::ValueAt(Json::Parse(ShippedData::Read("cindervale")), cell);
+        EditDatabase(cell, example.value ? Json(*example.value).Dump() : "null");
+        Play("until scene MainMenu");
+        console.warnings.clear();
+        Play("press @play\nuntil scene GameScene 10\nbot 1");
+
+        EXPECT_THAT(console.warnings,
+                    ElementsAre(AllOf(HasSubstr("Remote fetch failed: GameParameters[0]."), HasSubstr(example.fault))));
+        EXPECT_EQ(Playtest::ValueAt(ToJson(*GameDataManager::Instance()->GameDataLoader().loadedData), cell), shipped);
+        EXPECT_EQ(State("errors"), Json(0));
+        EditDatabase(cell, shipped.Dump());
+        Play("press @pause\npress @leave");
+    }
+
+    // Read by nobody, so a reader that came later would decide.
+    EditDatabase("GameParameters.0.data.+", R"({"key": "LevelUpJingle", "value": "0,5"})");
+    Play("until scene MainMenu");
+    console.warnings.clear();
+    Play("press @play\nuntil scene GameScene 10");
+    EXPECT_THAT(console.warnings, IsEmpty());
+    EXPECT_THAT(console.lines, Contains(HasSubstr("_gameAttributes.data.Add(LevelUpJingle, 0,5);")));
 }
 
 } // namespace

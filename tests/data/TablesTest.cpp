@@ -1,5 +1,6 @@
 #include "combat/pickups/ScriptableCollectiblesConfig.h"
 #include "core/assets/ConfigMap.h"
+#include "data/AttributeTypes.h"
 #include "data/DataTest.h"
 #include "data/ShippedData.h"
 #include "data/StageSetup.h"
@@ -53,14 +54,19 @@ TEST_F(TablesTest, TheShippedDocumentsServeEveryStageAndEveryReader) {
     EXPECT_FALSE(Manager().LoadCollectiblesLevelData().SpawnData.empty());
 
     Manager().LoadGameParameters();
+    for (const auto& [key, value] : *Loader().loadedData->GameParameters->at(0).data) {
+        EXPECT_TRUE(AttributeTypes::Of(key)) << key << " is read by nobody";
+        EXPECT_EQ(AttributeTypes::FaultOf(key, value), std::nullopt) << key;
+    }
     for (const char* key : {"ShopEnabled", "SkipUpgradeTutorial", "QuickIntro"})
         Attribute<bool>(key);
     for (const char* key : {"DoOpenAICOChat", "TimeToNaturalDeath", "UseEnemyOriginalScale",
                             "FrameIntervalEnemyMovement", "UseBanterServiceLLM", "UsePredefinedBanters"})
         Attribute<int>(key);
     for (const char* key : {"PreLevelUpVignetteIntensity", "PreLevelUpVFXDuration", "ReviveCountdownTime",
-                            "ReviveCount", "RevivePrice", "ReviveTimeTrigger", "LocalNotification_1_Time"})
+                            "ReviveCount", "RevivePrice", "ReviveTimeTrigger"})
         Attribute<float>(key);
+    Attribute<double>("LocalNotification_1_Time");
     for (const char* key : {"DiscordServerURL", "LLMPrompt1", "LocalNotification_1_Text"})
         Attribute<std::string>(key);
     EXPECT_THAT(console.warnings, IsEmpty());

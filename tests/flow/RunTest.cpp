@@ -228,7 +228,7 @@ TEST_F(RunTest, AFadingWarningLeavesTheLevelUpScreenOpen) {
 }
 
 TEST_F(RunTest, TheLoadingCoverSaysWhenTheGameDataCannotBeLoaded) {
-    SetAttribute("RevivePrice", "plenty");
+    EditDatabase("GameParameters.0.data.+", R"({"key": "RevivePrice", "value": "60"})"); // twice
     Play(R"(until text "game data could not be loaded")");
     EXPECT_FALSE(GameManager::Instance()->IsGameReady());
 }

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <set>
 
 #include "GameTest.h"
@@ -104,6 +105,35 @@ TEST_F(SilentBackEndTest, TheMenuIsAQuarterMinuteAwayAndTheScreensSayWhatTheyWai
     EXPECT_EQ(console.Count("[GameDataLoader] Remote fetch failed"), 1);
 }
 
+// A host whose link was dead for the first request and is slow after it: each answer takes a second.
+struct SlowHost {
+    std::atomic<int> requests = 0;
+    const Testing::LoopbackServer host{
+        [this, serve = Testing::LoopbackServer::ServeFolder(CINDERVALE_CONTENT_DIR "/backend")](const auto& request) {
+            Testing::LoopbackServer::Response response = serve(request);
+            response.Stalls = ++requests == 1;
+            response.DelaySeconds = 1;
+            return response;
+        }};
+};
+
+class SlowBackEndTest : protected SlowHost, public GameTest {
+protected:
+    SlowBackEndTest() : GameTest({.settings = {.Backend = host.Url()}}) {}
+};
+
+TEST_F(SlowBackEndTest, AfterOneTimeOutTheHostsSlowAnswersServeTheLaunchAndTheRun) {
+    Play("until scene InitScene");
+    Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
+    Play(R"(until scene MainMenu 30
+            press @play
+            until scene GameScene 10)");
+    EXPECT_EQ(console.Count("[Firebase] Data fetched and activated successfully!"), 1);
+    EXPECT_EQ(console.Count("[StageManager] StageSetup loaded. stages"), 1);
+    EXPECT_EQ(console.Count("Remote fetch failed"), 0);
+    EXPECT_TRUE(scratch.Exists("data/cindervale.json")) << "the hosted database, as cleaned";
+}
+
 TEST_F(StartupTest, ATransitionAskedForDuringAnotherIsIgnored) {
     LaunchAsReturningPlayer();
     Play("until log \"InitializationManager finished\"\nwait 0.5");
@@ -175,14 +205,17 @@ TEST_F(StartupTest, UnlockAllOpensEveryStageAndThenReachesItsGoals) {
     }
 }
 
-TEST_F(StartupTest, RemindersEndAtOneThatCannotBeReadAndTheRunStillStarts) {
+// A time that cannot be read refuses the hosted database as it loads (see RunStartTest), so a host's times all count.
+TEST_F(StartupTest, RemindersTakeTheHostedTimesInWholeHours) {
     SetAttribute("LocalNotification_1_Time", "23.9");
-    SetAttribute("LocalNotification_2_Time", "soon");
+    SetAttribute("LocalNotification_3_Time", "1e3");
     StartRun();
 
     const std::vector<Notification>& reminders = NotificationCenter::Get().Scheduled();
-    ASSERT_EQ(reminders.size(), 1u);
-    EXPECT_EQ(std::chrono::ceil<std::chrono::hours>(reminders[0].fireTime - Clock::WallTime()).count(), 23);
+    std::vector<long> hours;
+    for (const Notification& reminder : reminders)
+        hours.push_back(std::chrono::ceil<std::chrono::hours>(reminder.fireTime - Clock::WallTime()).count());
+    EXPECT_THAT(hours, ElementsAre(23, 72, 1000));
 }
 
 TEST_F(StartupTest, TheCompanionPickerPausesAndWrapsAround) {

@@ -132,6 +132,9 @@ void LoopbackServer::Serve(int connection) {
         _stopped.wait(lock, [this] { return _isStopping; });
         return;
     }
+    if (response.DelaySeconds > 0 &&
+        _stopped.wait_for(lock, std::chrono::duration<float>(response.DelaySeconds), [this] { return _isStopping; }))
+        return;
     lock.unlock();
     Send(connection, response);
 }

@@ -27,6 +27,7 @@ public:
         std::map<std::string, std::string> Headers{};
         bool Stalls = false;    // Never answers, and holds the connection open.
         bool BreaksOff = false; // Announces the whole body and hangs up after half of it.
+        float DelaySeconds = 0; // Before the answer, while other requests are served.
     };
 
     using Handler = std::function<Response(const Request&)>;

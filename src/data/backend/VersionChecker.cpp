@@ -72,10 +72,10 @@ void VersionChecker::PromptForUpdate() {
 }
 
 void VersionChecker::CallURL() {
-    if (updateUrl.empty())
+    if (Trim(updateUrl).empty())
         Console::LogWarning("There is no page to open: CINDERVALE_UPDATE_URL is not set");
     else if (Device::Get().OpenUrl(updateUrl))
-        Console::Log("Opening URL: " + updateUrl);
+        Console::Log("Opening URL: " + Device::Get().OpenedUrls().back()); // as the browser has it
     StartRoutine(QuitAfterDelay(SecondsBeforeQuit));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/hosted/Backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fmt/core.h>
 
 #include "platform/base/Text.h"
@@ -75,19 +76,46 @@ Task<> Backend::Write(std::string path, std::string json) {
 }
 
 Task<HttpResponse> Backend::Send(HttpRequest request) {
-    if (_isSilent)
-        request.TimeoutSeconds = _silentTimeoutSeconds;
     const struct Open {
         int& count;
         explicit Open(int& requests) : count(++requests) {}
         ~Open() { --count; } // also when the task is dropped
     } open(_openRequests);
-    HttpResponse response = co_await Http::Get().Send(std::move(request));
-    if (response.TimedOut)
-        _isSilent = true;
-    else if (response.Status != 0)
-        _isSilent = false;
+    const Attempt attempt{.answersBefore = _answers};
+    const bool isProbe = _isSilent && !_isProbing;
+    if (_isSilent && !isProbe)
+        request.TimeoutSeconds = _silentTimeoutSeconds;
+    Future<HttpResponse> answer = Http::Get().Send(std::move(request));
+    if (!isProbe) {
+        HttpResponse response = co_await answer;
+        Note(attempt, response);
+        co_return response;
+    }
+
+    // The one request that keeps the whole time-out while the server is thought silent. The caller waits the short
+    // one; the request goes on, and an answer, however slow, makes the server heard again.
+    _isProbing = true;
+    answer.Then(this, [this, attempt](const HttpResponse& response) {
+        _isProbing = false;
+        Note(attempt, response);
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(_silentTimeoutSeconds);
+    while (!answer.IsDone() && std::chrono::steady_clock::now() < end)
+        co_await NextFrame();
+    if (!answer.IsDone())
+        co_return HttpResponse{.Error = "Timeout was reached", .TimedOut = true};
+    HttpResponse response = answer.Get();
+    Note(attempt, response);
     co_return response;
+}
+
+void Backend::Note(const Attempt& attempt, const HttpResponse& response) {
+    if (response.Status != 0) {
+        ++_answers;
+        _isSilent = false;
+    } else if (response.TimedOut && attempt.answersBefore == _answers) {
+        _isSilent = true; // unless the server answered another request meanwhile
+    }
 }
 
 Task<std::optional<std::string>> Backend::SignInAnonymously() {

@@ -15,7 +15,8 @@ namespace Platform {
 // fails, as all do without a network.
 //
 // A server that let a request time out is silent: until it answers again, each request gets only the short time-out,
-// so a host that takes connections and never answers costs a launch seconds, not a minute.
+// so a host that takes connections and never answers costs a launch seconds, not a minute. One request at a time goes
+// on with the whole time-out behind its caller's back, so a host that is only slow is heard again.
 class Backend : public Module {
 public:
     // A base URL or a folder; empty means the one in the game's content. The time-outs are in real seconds.
@@ -43,12 +44,19 @@ public:
 private:
     bool IsWeb() const;
     HttpRequest RequestFor(const std::string& file) const;
+    struct Attempt {
+        int answersBefore;
+    };
+
     Task<HttpResponse> Send(HttpRequest request);
+    void Note(const Attempt& attempt, const HttpResponse& response);
 
     std::string _location;
     float _timeoutSeconds, _silentTimeoutSeconds;
     int _openRequests = 0;
+    int _answers = 0; // whole answers of the server, of any status
     bool _isSilent = false;
+    bool _isProbing = false; // a request with the whole time-out is out while the server is silent
 };
 
 } // namespace Platform

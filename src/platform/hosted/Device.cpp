@@ -13,6 +13,7 @@
 #include "platform/net/Md5.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonDocument.h"
 
 namespace Platform {
 namespace {
@@ -109,9 +110,12 @@ int Device::ProcessorFrequency() const {
     return ParseInt(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).value_or(0) / 1000;
 }
 
-bool Device::OpenUrl(const std::string& url) {
-    if (!Url::IsWebAddress(url)) {
-        Console::LogError(fmt::format("Refused to open \"{}\": only http and https addresses are opened", url));
+bool Device::OpenUrl(const std::string& address) {
+    std::string url;
+    try {
+        url = Url::BrowserAddress(address);
+    } catch (const std::invalid_argument& error) {
+        Console::LogError(fmt::format("Refused to open {:.200}: {}", Json(address).Dump(), error.what()));
         return false;
     }
     _openedUrls.push_back(url);

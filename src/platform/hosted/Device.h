@@ -25,9 +25,11 @@ public:
     std::string Model() const;
     int ProcessorFrequency() const; // MHz; 0 when unknown
 
-    // Shows an http or https address in the browser. Any other is refused with an error. The launcher is started
-    // without a shell, and sees of the environment only what leads it to the desktop, never a key.
-    bool OpenUrl(const std::string& url);
+    // Shows an http or https address in the browser, as Url::BrowserAddress writes it. Any other is refused with an
+    // error that says what is wrong with it. The launcher is started without a shell, and sees of the environment
+    // only what leads it to the desktop, never a key.
+    bool OpenUrl(const std::string& address);
+    // As handed to the browser.
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
     void OnFrame(FramePhase phase) override;

@@ -1,9 +1,11 @@
 #include "platform/net/Url.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/base/Text.h"
 
@@ -26,6 +28,21 @@ std::string PartOf(const std::string& url, CURLUPart part) {
 bool IsWebAddress(const std::string& url) {
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     return (scheme == "http" || scheme == "https") && ToLower(url).starts_with(scheme + "://");
+}
+
+std::string BrowserAddress(std::string_view text) {
+    text = Trim(text);
+    if (text.empty())
+        throw std::invalid_argument("the address is empty");
+    if (std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; }))
+        throw std::invalid_argument("it holds a control character, such as a line break");
+    const std::string url = ReplaceAll(text, " ", "%20");
+    if (const std::string lower = ToLower(url); !lower.starts_with("http://") && !lower.starts_with("https://"))
+        throw std::invalid_argument("only http and https addresses are opened");
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (const CURLUcode error = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); error != CURLUE_OK)
+        throw std::invalid_argument(fmt::format("it is no well-formed address: {}", curl_url_strerror(error)));
+    return url;
 }
 
 bool IsSecure(const std::string& url) {

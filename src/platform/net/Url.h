@@ -8,6 +8,10 @@ namespace Platform::Url {
 // A well-formed http or https address.
 bool IsWebAddress(const std::string& url);
 
+// The address as a browser is handed it: blanks around it are dropped, and each within it is written as %20. Throws
+// std::invalid_argument, saying what is wrong, for one that even so is no well-formed http or https address.
+std::string BrowserAddress(std::string_view text);
+
 // An address that may be sent a key: https, or http to this machine.
 bool IsSecure(const std::string& url);
 bool IsLoopback(const std::string& url);

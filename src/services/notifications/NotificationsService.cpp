@@ -1,6 +1,7 @@
 #include "services/notifications/NotificationsService.h"
 
 #include "core/OrrowinLogger.h"
+#include "data/AttributeTypes.h"
 #include "data/GameDataManager.h"
 #include "platform/hosted/NotificationCenter.h"
 #include "services/analytics/AnalyticsService.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr const char* ChannelId = "chanel_id"; // devices know it under this spelling
 constexpr const char* Permission = "android.permission.POST_NOTIFICATIONS";
-constexpr int MaxReminders = 9;
 constexpr double MaxHours = 1e6; // about as far as a time point reaches
 
 void TrackPermission(const char* step, int value) {
@@ -49,7 +49,7 @@ void NotificationsService::TriggerComeBackNotifications() {
     if (std::exchange(_comeBackAlreadyTriggered, true))
         return;
     const GameDataManager& data = *GameDataManager::Instance();
-    for (int number = 1; number <= MaxReminders; ++number) {
+    for (int number = 1; number <= AttributeTypes::ComeBackNotifications; ++number) {
         const std::string key = fmt::format("LocalNotification_{}", number);
         std::string text;
         double hours = 0;

@@ -64,6 +64,24 @@ TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
     EXPECT_FALSE(backend.IsWaiting());
 }
 
+// A link that was dead once and is slow now: the caller still gets the short time-out, and the request goes on.
+TEST_F(HostedTest, AServerThatAnswersSlowerThanTheShortTimeOutIsHeardAgain) {
+    std::atomic<int> requests = 0;
+    const Testing::LoopbackServer server([&requests](const auto&) {
+        return Testing::LoopbackServer::Response{.Body = "{}", .Stalls = ++requests == 1, .DelaySeconds = 1};
+    });
+    Backend backend(server.Url(), /*timeoutSeconds=*/2, /*silentTimeoutSeconds=*/0.25f);
+    EXPECT_THROW(Await(backend.Read("first")), std::runtime_error);
+    EXPECT_THROW(Await(backend.Read("second")), std::runtime_error);
+    EXPECT_TRUE(backend.IsSilent());
+    EXPECT_FALSE(backend.IsWaiting());
+
+    EXPECT_TRUE(RunUntilOnline([&backend] { return !backend.IsSilent(); }));
+    EXPECT_EQ(Await(backend.Read("third")), "{}");
+    EXPECT_EQ(Await(backend.Read("fourth")), "{}");
+    EXPECT_EQ(requests, 4);
+}
+
 TEST_F(HostedTest, RemoteValuesCountOnceActivatedAndOutlastABadFetch) {
     RemoteConfigClient& config = RemoteConfigClient::Get();
     config.defaults = {{"text", "default"}};
@@ -94,10 +112,31 @@ TEST_F(HostedTest, TheDeviceKeepsItsIdAndOpensWebAddressesOnly) {
     const std::string id = device.UniqueId();
     EXPECT_EQ(Device().UniqueId(), id);
 
-    for (const char* url :
-         {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", "https://host.invalid/a"})
-        device.OpenUrl(url);
-    EXPECT_THAT(device.OpenedUrls(), ElementsAre("https://host.invalid/a"));
+    const struct {
+        const char* address;
+        const char* opened; // or why not
+    } cases[] = {
+        {"https://host.invalid/a", "https://host.invalid/a"},
+        {" \thttps://store.invalid/cindervale\n", "https://store.invalid/cindervale"},
+        {"https://store.invalid/app id?from=the game", "https://store.invalid/app%20id?from=the%20game"},
+        {"file:///etc/passwd", "only http and https addresses are opened"},
+        {"--help", "only http and https addresses are opened"},
+        {"javascript:alert(1)", "only http and https addresses are opened"},
+        {"http://a b", "it is no well-formed address: "},
+        {"https://host.invalid:http/", "it is no well-formed address: "},
+        {"https://host.invalid/a\nb", "it holds a control character"},
+        {"  ", "the address is empty"},
+    };
+    std::vector<std::string> opened;
+    for (const auto& example : cases) {
+        console.errors.clear();
+        if (device.OpenUrl(example.address))
+            opened.push_back(example.opened);
+        else
+            EXPECT_THAT(console.errors, ElementsAre(HasSubstr(example.opened))) << example.address;
+    }
+    EXPECT_EQ(device.OpenedUrls(), opened);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(HostedTest, ADirectoryWhereTheIdBelongsGivesWayToIt) {

@@ -1,0 +1,70 @@
+#include "data/AttributeTypes.h"
+
+#include <fmt/core.h>
+#include <map>
+
+#include "data/ConvertText.h"
+#include "platform/storage/JsonDocument.h"
+
+namespace Game::AttributeTypes {
+namespace {
+
+using enum AttributeType;
+
+const std::map<std::string, AttributeType, std::less<>>& Declared() {
+    static const auto declared = [] {
+        std::map<std::string, AttributeType, std::less<>> types = {
+            {"DiscordServerURL", Text},
+            {"DoOpenAICOChat", Int}, // 1 opens the companion's chat
+            {"ShopEnabled", Bool},
+            {"PreLevelUpVignetteIntensity", Float},
+            {"ReviveCountdownTime", Float},
+            {"ReviveCount", Float},
+            {"RevivePrice", Float},
+            {"ReviveTimeTrigger", Float},
+            {"TimeToNaturalDeath", Int},
+            {"UseEnemyOriginalScale", Int}, // 1 is on, and so for the switches below
+            {"FrameIntervalEnemyMovement", Int},
+            {"PreLevelUpVFXDuration", Float},
+            {"UseBanterServiceLLM", Int},
+            {"UsePredefinedBanters", Int},
+            {"SkipUpgradeTutorial", Bool},
+            {"QuickIntro", Bool},
+            {"LLMPrompt1", Text},
+        };
+        for (int number = 1; number <= ComeBackNotifications; ++number) {
+            types.emplace(fmt::format("LocalNotification_{}_Text", number), Text);
+            types.emplace(fmt::format("LocalNotification_{}_Time", number), Double); // hours
+        }
+        return types;
+    }();
+    return declared;
+}
+
+template <class T>
+bool Converts(std::string_view text) {
+    return TryConvertText<T>(text).has_value();
+}
+
+} // namespace
+
+std::optional<AttributeType> Of(std::string_view key) {
+    const auto found = Declared().find(key);
+    return found != Declared().end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::optional<std::string> FaultOf(std::string_view key, const std::optional<std::string>& value) {
+    const std::optional<AttributeType> type = Of(key);
+    if (!type || type == Text)
+        return std::nullopt;
+    const bool converts = value && (type == Bool    ? Converts<bool>(*value)
+                                    : type == Int   ? Converts<int>(*value)
+                                    : type == Float ? Converts<float>(*value)
+                                                    : Converts<double>(*value));
+    if (converts)
+        return std::nullopt;
+    const char* wanted = type == Bool ? "true or false" : type == Int ? "a whole number" : "a number";
+    return fmt::format("expected {}, found {:.60}", wanted, value ? Platform::Json(*value).Dump() : "null");
+}
+
+} // namespace Game::AttributeTypes
