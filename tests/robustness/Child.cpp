@@ -41,7 +41,11 @@ Child::Child(const std::function<void()>& body) {
 }
 
 void Child::Kill() const {
-    kill(_process, SIGKILL);
+    Signal(SIGKILL);
+}
+
+void Child::Signal(int number) const {
+    kill(_process, number);
 }
 
 Outcome Child::Finish() {

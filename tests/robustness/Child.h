@@ -21,6 +21,7 @@ public:
     Child& operator=(const Child&) = delete;
 
     void Kill() const;
+    void Signal(int number) const;
     // Call it exactly once.
     Outcome Finish();
 

@@ -18,19 +18,21 @@ struct VoiceTuning {
     JSON_FIELDS(voice, wordsPerMinute, pitch, amplitude)
 };
 
-// The text goes in through standard input, where it cannot be taken for an option.
-std::string Synthesize(const std::string& text, const VoiceTuning& tuning) {
+// The text goes in through standard input, where it cannot be taken for an option. A quit stops both programs: a line
+// that nobody will hear must not hold up the end of the game.
+std::string Synthesize(const std::string& text, const VoiceTuning& tuning, const std::stop_token& stop) {
     const std::string wave =
         RunProgram({"espeak-ng", "--stdin", "--stdout", "-v", tuning.voice, "-s", std::to_string(tuning.wordsPerMinute),
                     "-p", std::to_string(tuning.pitch), "-a", std::to_string(tuning.amplitude)},
-                   text + '\n');
-    return RunProgram({"lame", "--silent", "--noreplaygain", "-t", "-f", "-b", "48", "-", "-"}, wave);
+                   text + '\n', stop);
+    return RunProgram({"lame", "--silent", "--noreplaygain", "-t", "-f", "-b", "48", "-", "-"}, wave, stop);
 }
 
 Future<std::string> StartSynthesis(const std::string& requestBody) {
-    return RunOnWorker(
-        [text = Json::Parse(requestBody)["text"].AsText(),
-         tuning = Files::LoadContent<VoiceTuning>("config/voice.json")] { return Synthesize(text, tuning); });
+    return RunOnWorker([text = Json::Parse(requestBody)["text"].AsText(),
+                        tuning = Files::LoadContent<VoiceTuning>("config/voice.json")](std::stop_token stop) {
+        return Synthesize(text, tuning, stop);
+    });
 }
 
 } // namespace

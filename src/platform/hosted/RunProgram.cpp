@@ -63,12 +63,13 @@ pid_t SpawnProgram(std::vector<std::string>& command, const MemoryFile& input, c
     return process;
 }
 
-bool EndsWell(pid_t process) {
+// A program that hangs, or outlives the wish for its answer, is killed: nobody waits for it.
+bool EndsWell(pid_t process, const std::stop_token& stop) {
     const auto deadline = std::chrono::steady_clock::now() + LongestRun;
     int status = 0;
     pid_t ended = 0;
     while ((ended = waitpid(process, &status, WNOHANG)) == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (stop.stop_requested() || std::chrono::steady_clock::now() > deadline)
             kill(process, SIGKILL);
         std::this_thread::sleep_for(ExitPollPeriod);
     }
@@ -77,10 +78,10 @@ bool EndsWell(pid_t process) {
 
 } // namespace
 
-std::string RunProgram(std::vector<std::string> command, std::string_view input) {
+std::string RunProgram(std::vector<std::string> command, std::string_view input, const std::stop_token& stop) {
     const MemoryFile in(input), out;
-    if (!EndsWell(SpawnProgram(command, in, out)))
-        throw std::runtime_error(command[0] + " failed");
+    if (!EndsWell(SpawnProgram(command, in, out), stop))
+        throw std::runtime_error(command[0] + (stop.stop_requested() ? " was stopped" : " failed"));
     return out.Read();
 }
 

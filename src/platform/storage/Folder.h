@@ -33,6 +33,9 @@ public:
     const std::string& Root() const { return _root; }
     std::string PathOf(std::string_view name) const;
 
+    // Makes the directory, and those above it, unless it exists.
+    void Make() const;
+
     bool Exists(std::string_view name) const;
     std::string Read(std::string_view name) const;
     std::optional<std::string> ReadIfExists(std::string_view name) const;
