@@ -22,6 +22,8 @@ public:
 
     void Kill() const;
     void Signal(int number) const;
+    // Holds the process still, as SIGSTOP does, and returns once none of its threads can change anything more.
+    void Stop() const;
     // Call it exactly once.
     Outcome Finish();
 

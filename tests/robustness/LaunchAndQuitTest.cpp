@@ -82,7 +82,7 @@ TEST(OneCopy, ASecondCopyIsRefusedAndChangesNothingAndAKilledOneHoldsNothingBack
     });
     ASSERT_THAT(ReadUntil(first, "ready"), HasSubstr("ready"));
     // Held still, so that all that changes in the folder meanwhile is the second copy's doing. It keeps its lock.
-    first.Signal(SIGSTOP);
+    first.Stop();
     const std::string before = Listing(game.data);
 
     Child second = game.Start([&](Session& session) {

@@ -55,22 +55,32 @@ find_box() {
     return 1
 }
 
+# Holds the game still, so that whatever changes in the folder meanwhile is the second copy's doing. A thread in the
+# middle of a call to the system stops once the call is done.
+hold_still() {
+    kill -STOP "$game"
+    until ! grep -qv '^[^)]*) T' /proc/"$game"/task/*/stat; do
+        sleep 0.01
+    done
+}
+
 second_copy_is_refused() {
-    kill -STOP "$game" # so that whatever changes in the folder meanwhile is the second copy's doing
+    hold_still
     local before
     before=$(listing)
     "$program" >"$scratch/second" 2>&1 &
     second=$!
     box=$(find_box) || fail "no box from the second copy, which said: $(cat "$scratch/second")"
     xdotool windowfocus "$box" key Return
-    local status=0
+    local status=0 after
     wait "$second" || status=$?
     second=
-    kill -CONT "$game"
+    after=$(listing)
+    kill -CONT "$game" # which then finds that it lost the focus to the box, and stores the run
     ((status == 1)) || fail "the second copy exited with $status"
     grep -qF "Another copy of the game is open with the saves in" "$scratch/second" ||
         fail "the second copy said: $(cat "$scratch/second")"
-    [[ $(listing) == "$before" ]] || fail "the second copy changed the folder"
+    [[ $after == "$before" ]] || fail "the second copy changed the folder: $(diff <(echo "$before") <(echo "$after"))"
 }
 
 for signal in HUP QUIT; do
