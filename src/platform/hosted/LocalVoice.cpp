@@ -3,6 +3,7 @@
 #include "platform/async/WorkerPool.h"
 #include "platform/hosted/RunProgram.h"
 #include "platform/storage/Files.h"
+#include "platform/window/QuitSignals.h"
 
 namespace Platform {
 namespace {
@@ -41,7 +42,9 @@ Task<std::string> LocalVoice::Say(std::string requestBody) {
     Future<std::string> recording = StartSynthesis(requestBody);
     if (isRepeatable) {
         co_await WaitForSeconds(RepeatableDelay);
-        while (!recording.IsDone())
+        // Unless a quit signal has come: then the frame ends, and the quit stops the programs.
+        const QuitSignals* signals = Engine::Find<QuitSignals>();
+        while (!recording.IsDone() && !(signals && signals->Received()))
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     co_return co_await recording;
