@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/Files.h"
+#include "platform/window/QuitSignals.h"
 #include "services/account/AccountService.h"
 
 namespace Game {
@@ -29,6 +30,7 @@ void CheckRequiredContent() {
 
 Application::Application(EngineOptions options, LaunchSettings settings, Sound sound) : _engine(std::move(options)) {
     InstallOutsideWorld(std::move(settings));
+    Engine::Install<QuitSignals>();
     CheckRequiredContent();
     Engine::Install<AudioService>(Files::Content().PathOf("audio"),
                                   sound == Sound::On ? OpenAudioDevice() : std::make_unique<AudioDevice>());

@@ -1,8 +1,13 @@
 #include "robustness/Child.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
 #include <system_error>
+#include <thread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,7 +46,27 @@ Child::Child(const std::function<void()>& body) {
 }
 
 void Child::Kill() const {
-    kill(_process, SIGKILL);
+    Signal(SIGKILL);
+}
+
+void Child::Signal(int number) const {
+    kill(_process, number);
+}
+
+// A thread that is in the middle of a call to the system stops only once the call is done.
+void Child::Stop() const {
+    Signal(SIGSTOP);
+    const auto isStopped = [](const std::filesystem::path& task) {
+        std::ifstream stat(task / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t end = line.rfind(')');
+        return end == std::string::npos || line.substr(end + 2, 1) == "T";
+    };
+    const std::filesystem::path tasks = fmt::format("/proc/{}/task", _process);
+    while (!std::ranges::all_of(std::filesystem::directory_iterator(tasks),
+                                [&](const auto& task) { return isStopped(task.path()); }))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Outcome Child::Finish() {

@@ -21,6 +21,9 @@ public:
     Child& operator=(const Child&) = delete;
 
     void Kill() const;
+    void Signal(int number) const;
+    // Holds the process still, as SIGSTOP does, and returns once none of its threads can change anything more.
+    void Stop() const;
     // Call it exactly once.
     Outcome Finish();
 

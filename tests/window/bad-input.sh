@@ -60,3 +60,7 @@ without art/atlas-0.png goes_on
 without audio/catalog.txt goes_on
 # A folder inside a file, which not even root can write to.
 goes_on "not being saved" CINDERVALE_DATA_DIR="$program/data"
+# A link that leads nowhere, as to a disk that is not mounted: the player is told which, and nothing is made there.
+ln -s "$scratch/unmounted" "$scratch/link"
+goes_on "$scratch/link is a link to $scratch/unmounted, which does not exist" CINDERVALE_DATA_DIR="$scratch/link"
+[[ ! -e $scratch/unmounted ]] || fail "the link's target was made"

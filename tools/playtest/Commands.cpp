@@ -79,6 +79,8 @@ Action Await(Condition condition, float seconds) {
         try {
             session.Until([&] { return condition.holds(session); }, seconds, condition.description);
         } catch (const Failure& failure) {
+            if (session.IsClosed())
+                throw;
             throw Failure(fmt::format("{}\nstate {}", failure.what(), StateReport(session).Dump()));
         }
     };

@@ -35,9 +35,11 @@ void Script::Play(Session& session) const {
         try {
             step.action(session);
         } catch (const std::exception& error) {
+            const std::string failure = fmt::format("line {}: {}: {}", step.lineNumber, step.line, error.what());
+            if (session.IsClosed())
+                throw Failure(failure);
             session.Launch();
-            throw Failure(fmt::format("line {}: {}: {}\nvisible: {}", step.lineNumber, step.line, error.what(),
-                                      ToJsonText(VisibleTexts())));
+            throw Failure(fmt::format("{}\nvisible: {}", failure, ToJsonText(VisibleTexts())));
         }
     }
 }

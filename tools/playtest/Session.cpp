@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
+#include "platform/window/QuitSignals.h"
 #include "playtest/Career.h"
 #include "playtest/JsonPath.h"
 
@@ -78,6 +80,12 @@ Engine& Session::Launch() {
 void Session::RunFrame() {
     Launch().RunFrame(FrameTime);
     OnFrameEnd.Invoke();
+    // As the game's own loop: the frame in which a signal asked for the quit ends, and then the application.
+    if (const int signal = Engine::Get<QuitSignals>().Received()) {
+        Quit();
+        _isClosed = true;
+        throw Failure(fmt::format("the game quit on SIG{}", sigabbrev_np(signal)));
+    }
     KeepToRealTime();
 }
 

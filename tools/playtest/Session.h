@@ -72,6 +72,8 @@ public:
     // The same, but as a player does who closes the window: the quit is asked for, and the frame ends first. Nothing
     // can start the game again in this process.
     void Close();
+    // Whether the game was closed, by the script or by a quit signal; then nothing can start it again.
+    bool IsClosed() const { return _isClosed; }
     // Ends the process at once, as a flat battery would.
     [[noreturn]] void Kill();
 

@@ -8,7 +8,12 @@ WorkerPool::WorkerPool() {
         _threads.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
-void WorkerPool::Enqueue(std::function<void()> job) {
+WorkerPool::~WorkerPool() {
+    for (std::jthread& thread : _threads)
+        thread.request_stop();
+}
+
+void WorkerPool::Enqueue(Job job) {
     const std::lock_guard lock(_mutex);
     _jobs.push_back(std::move(job));
     _wake.notify_one();
@@ -20,10 +25,10 @@ void WorkerPool::Work(std::stop_token stop) {
         _wake.wait(lock, stop, [this] { return !_jobs.empty(); });
         if (stop.stop_requested())
             return;
-        const std::function<void()> job = std::move(_jobs.front());
+        const Job job = std::move(_jobs.front());
         _jobs.pop_front();
         lock.unlock();
-        job();
+        job(stop);
     }
 }
 

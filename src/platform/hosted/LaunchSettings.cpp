@@ -46,12 +46,16 @@ LaunchSettings LaunchSettings::FromEnvironment() {
     return settings;
 }
 
+// A relative folder would move with the folder that the game is started from, and the save with it, so it counts as
+// none.
 std::string LaunchSettings::DefaultDataFolder() {
     if (const std::string shared = Read("XDG_DATA_HOME"); shared.starts_with('/'))
         return shared + "/cindervale";
     std::string home = Read("HOME");
-    if (const passwd* user = home.empty() ? getpwuid(getuid()) : nullptr)
-        home = user->pw_dir;
+    if (!home.starts_with('/')) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : "";
+    }
     return home + "/.local/share/cindervale";
 }
 

@@ -20,7 +20,7 @@ struct LaunchSettings {
 
     // DataFolder stays empty when the environment does not name one.
     static LaunchSettings FromEnvironment();
-    // The player's own folder, under $XDG_DATA_HOME.
+    // The player's own folder, under $XDG_DATA_HOME, or else under the home folder. Either counts only when absolute.
     static std::string DefaultDataFolder();
     // A line for each variable, for --help.
     static std::string Describe();

@@ -1,6 +1,7 @@
 #include "platform/hosted/OutsideWorld.h"
 
 #include "platform/hosted/Backend.h"
+#include "platform/hosted/DataFolderLock.h"
 #include "platform/hosted/Device.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
@@ -14,6 +15,7 @@ void InstallOutsideWorld(LaunchSettings settings) {
     if (settings.ContentFolder.empty())
         settings.ContentFolder = Files::Content().Root();
     Files::Locate(settings.DataFolder, settings.ContentFolder);
+    Engine::Install<DataFolderLock>(Files::Data()); // before anything reads the folder
     Engine::Install<Preferences>();
     Engine::Install<Http>();
     Engine::Install<Backend>(settings.Backend);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -63,24 +65,35 @@ pid_t SpawnProgram(std::vector<std::string>& command, const MemoryFile& input, c
     return process;
 }
 
-bool EndsWell(pid_t process) {
+// How the program failed, or nothing when it ended well. One that hangs, or outlives the wish for its answer, is
+// killed: nobody waits for it.
+std::optional<std::string_view> FailureOf(pid_t process, const std::stop_token& stop) {
     const auto deadline = std::chrono::steady_clock::now() + LongestRun;
+    std::optional<std::string_view> killedFor;
     int status = 0;
     pid_t ended = 0;
     while ((ended = waitpid(process, &status, WNOHANG)) == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
+        if (!killedFor && stop.stop_requested())
+            killedFor = "was stopped";
+        else if (!killedFor && std::chrono::steady_clock::now() > deadline)
+            killedFor = "hung";
+        if (killedFor)
             kill(process, SIGKILL);
         std::this_thread::sleep_for(ExitPollPeriod);
     }
-    return ended == process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (killedFor)
+        return killedFor;
+    if (ended == process && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return std::nullopt;
+    return "failed";
 }
 
 } // namespace
 
-std::string RunProgram(std::vector<std::string> command, std::string_view input) {
+std::string RunProgram(std::vector<std::string> command, std::string_view input, const std::stop_token& stop) {
     const MemoryFile in(input), out;
-    if (!EndsWell(SpawnProgram(command, in, out)))
-        throw std::runtime_error(command[0] + " failed");
+    if (const std::optional<std::string_view> failure = FailureOf(SpawnProgram(command, in, out), stop))
+        throw std::runtime_error(fmt::format("{} {}", command[0], *failure));
     return out.Read();
 }
 

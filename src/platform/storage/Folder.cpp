@@ -52,12 +52,37 @@ private:
     int _id;
 };
 
+// A link on the way to the folder that leads nowhere, which making the folder would report as "File exists".
+std::optional<std::string> DanglingLinkOn(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::path way;
+    for (const fs::path& step : folder) {
+        way /= step;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(way, error)))
+            continue;
+        if (fs::exists(way, error) || error)
+            continue;
+        const fs::path target = way.parent_path() / fs::read_symlink(way, error);
+        return fmt::format("{} is a link to {}, which does not exist", way.string(),
+                           target.lexically_normal().string());
+    }
+    return std::nullopt;
+}
+
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        return;
+    if (const std::optional<std::string> link = DanglingLinkOn(folder))
+        throw FileError(fmt::format("Cannot make the folder {}: {}", folder.string(), *link));
+    Fail("make the folder", folder, error.value());
+}
+
 std::string MakeParentOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(parent, error);
-    if (error)
-        Fail("make the folder", parent, error.value());
+    MakeFolder(parent);
     return parent;
 }
 
@@ -83,6 +108,10 @@ std::string Folder::PathOf(std::string_view name) const {
     if (!std::ranges::all_of(Split(name, '/'), IsSafeName))
         throw FileError(fmt::format("Refused the unsafe file name \"{}\"", name));
     return fmt::format("{}/{}", _root, name);
+}
+
+void Folder::Make() const {
+    MakeFolder(_root);
 }
 
 bool Folder::Exists(std::string_view name) const {

@@ -36,6 +36,9 @@ public:
     // Bytes. Whatever a reader names no bound of its own for, such as a page of shipped art.
     static constexpr std::size_t MostBytes = 256 << 20;
 
+    // Makes the directory, and those above it, unless it exists.
+    void Make() const;
+
     bool Exists(std::string_view name) const;
     // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file or a link to a device
     // that never ends, is refused before it is read, and a file that grows while it is read is cut off at the bound.

@@ -19,7 +19,7 @@ struct WindowOptions {
 };
 
 // The application's window, with its OpenGL ES 3 context. It keeps Screen at its size, and passes what happens to it on
-// to the engine and to Input. SIGINT and SIGTERM count as closing it.
+// to the engine and to Input. The system's requests to end (QuitSignals) count as closing it.
 class Window {
 public:
     // Throws std::runtime_error with one line for the player when there is no display or no OpenGL ES 3.

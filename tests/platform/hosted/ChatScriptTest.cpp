@@ -1,9 +1,12 @@
 #include "platform/hosted/ChatScript.h"
 
-#include <gtest/gtest.h>
+#include <csignal>
+#include <gmock/gmock.h>
 #include <set>
+#include <thread>
 
 #include "platform/hosted/RunProgram.h"
+#include "platform/storage/TemporaryFolder.h"
 
 namespace Platform {
 namespace {
@@ -71,6 +74,26 @@ TEST(RunProgramTest, PassesBytesWithoutShellOrEnvironmentAndReportsFailure) {
     EXPECT_EQ(RunProgram({"env"}, ""), "");
     EXPECT_THROW(RunProgram({"false"}, ""), std::runtime_error);
     EXPECT_THROW(RunProgram({"no-such-program-here"}, ""), std::runtime_error);
+}
+
+// At a quit: a hung voice must neither hold the game up nor outlive it.
+TEST(RunProgramTest, AProgramIsKilledOnceItsAnswerIsNoLongerWanted) {
+    const TemporaryFolder folder;
+    std::stop_source quit;
+    std::jthread quitter([&] {
+        while (!folder.Exists("pid"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        quit.request_stop();
+    });
+    EXPECT_THAT(
+        [&] {
+            RunProgram(
+                {"sh", "-c", fmt::format("echo $$ > {0}.part; mv {0}.part {0}; exec sleep 60", folder.PathOf("pid"))},
+                "", quit.get_token());
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("sh was stopped")));
+    const int pid = std::stoi(folder.Read("pid"));
+    EXPECT_NE(kill(pid, 0), 0) << "the program outlived the wish for its answer";
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "platform/base/Text.h"
 #include "platform/hosted/Backend.h"
+#include "platform/hosted/DataFolderLock.h"
 #include "platform/hosted/Device.h"
 #include "platform/hosted/Journal.h"
 #include "platform/hosted/RemoteConfigClient.h"
+#include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
 
@@ -145,6 +147,19 @@ TEST_F(HostedTest, ADirectoryWhereTheIdBelongsGivesWayToIt) {
     EXPECT_EQ(Device().UniqueId(), id); // the next launch
     EXPECT_EQ(Trim(dataFolder.Read("device-id")), id);
     EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("Removed the directory " + dataFolder.PathOf("device-id"))));
+}
+
+// The engine holds its data folder; see tests/robustness for two processes.
+TEST_F(HostedTest, ADataFolderIsHeldByOneGameAtATime) {
+    EXPECT_THROW(DataFolderLock{Files::Data()}, DataFolderInUse);
+    const TemporaryFolder other;
+    const Folder inside(other.PathOf("made/now"));
+    std::optional<DataFolderLock> held(std::in_place, inside);
+    EXPECT_TRUE(inside.Exists(DataFolderLock::FileName));
+    EXPECT_THROW(DataFolderLock{inside}, DataFolderInUse);
+    held.reset();
+    EXPECT_NO_THROW(DataFolderLock{inside});
+    EXPECT_TRUE(console.warnings.empty());
 }
 
 TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {

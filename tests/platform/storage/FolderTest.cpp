@@ -131,6 +131,25 @@ TEST(Folder, OnlyARegularFileWithinItsBoundIsRead) {
     EXPECT_LT(PeakMemory() - peakBefore, 16 << 20);
 }
 
+// "File exists" would leave the player guessing; the link and where it leads tell what to mend.
+TEST(Folder, ALinkThatLeadsNowhereIsNamedWithItsTarget) {
+    const TemporaryFolder scratch;
+    std::filesystem::create_symlink(scratch.PathOf("gone"), scratch.PathOf("data"));
+    std::filesystem::create_symlink("moved/away", scratch.PathOf("share"));
+    const struct {
+        std::string folder, link, target;
+    } cases[] = {
+        {scratch.PathOf("data"), scratch.PathOf("data"), scratch.PathOf("gone")},
+        {scratch.PathOf("share") + "/cindervale", scratch.PathOf("share"), scratch.PathOf("moved/away")},
+    };
+    for (const auto& [folder, link, target] : cases) {
+        const std::string reason = fmt::format("{} is a link to {}, which does not exist", link, target);
+        EXPECT_THAT([&] { Folder(folder).Make(); }, ThrowsMessage<FileError>(HasSubstr(folder + ": " + reason)));
+        EXPECT_THAT([&] { Folder(folder).Write("save", "x"); }, ThrowsMessage<FileError>(HasSubstr(reason)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.PathOf("gone")));
+}
+
 // A full disk, or a crash, can cut a write short; a journal's reader must still find whole lines.
 TEST(Folder, ALineIsAppendedWholeOrNotAtAll) {
     const TemporaryFolder folder;

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The system's requests to end the real game, and two copies of it on one data folder. A hang-up (a closed terminal)
+# or a quit signal (Ctrl+\) ends it as closing its window does, even twice in a row as a terminal may send it: the next
+# launch, by the scripted player, is offered the run with the kills it had. A second copy says in a box of its own that
+# the first one runs, and closes without touching a file once the box is closed; after a kill -9 of the first, the
+# next copy starts at once.
+# Usage: one-copy.sh GAME PLAYTEST, on a display of its own (xvfb-run).
+set -euo pipefail
+program=$1 playtest=$2
+scratch=$(mktemp -d)
+game= second=
+trap 'for p in $game $second; do kill -KILL $p 2>/dev/null; done; rm -rf "$scratch"' EXIT
+export SDL_AUDIODRIVER=dummy
+log=$scratch/console
+
+fail() {
+    echo "FAILED: $1"
+    cat "$log"
+    exit 1
+}
+
+# repeat_until TEXT COMMAND...: runs the command again and again until the console has shown the text.
+repeat_until() {
+    local text=$1 deadline=$((SECONDS + 240))
+    shift
+    until grep -qF "$text" "$log"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before \"$text\""
+        ((SECONDS < deadline)) || fail "no \"$text\""
+        "$@"
+    done
+}
+
+walk_a_square() {
+    xdotool mousemove --window "$window" 270 700 mousedown 1 sleep 0.1 mousemove_relative 0 60 sleep 0.7 mouseup 1
+    for key in Left w d; do
+        xdotool keydown $key sleep 0.7 keyup $key
+    done
+}
+
+# Every file in the folder with its size and time of change.
+listing() {
+    find "$CINDERVALE_DATA_DIR" -printf '%p %s %T@\n' | sort
+}
+
+# The message box, once it shows: a window with that title. Fails when the second copy ends first, or after a minute.
+find_box() {
+    local deadline=$((SECONDS + 60)) candidate
+    while ((SECONDS < deadline)) && kill -0 "$second" 2>/dev/null; do
+        for candidate in $(xdotool search --class '' 2>/dev/null); do
+            [[ $(xdotool getwindowname "$candidate" 2>/dev/null) == "Cindervale is already running" ]] &&
+                echo "$candidate" && return
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Holds the game still, so that whatever changes in the folder meanwhile is the second copy's doing. A thread in the
+# middle of a call to the system stops once the call is done.
+hold_still() {
+    kill -STOP "$game"
+    until ! grep -qv '^[^)]*) T' /proc/"$game"/task/*/stat; do
+        sleep 0.01
+    done
+}
+
+second_copy_is_refused() {
+    hold_still
+    local before
+    before=$(listing)
+    "$program" >"$scratch/second" 2>&1 &
+    second=$!
+    box=$(find_box) || fail "no box from the second copy, which said: $(cat "$scratch/second")"
+    xdotool windowfocus "$box" key Return
+    local status=0 after
+    wait "$second" || status=$?
+    second=
+    after=$(listing)
+    kill -CONT "$game" # which then finds that it lost the focus to the box, and stores the run
+    ((status == 1)) || fail "the second copy exited with $status"
+    grep -qF "Another copy of the game is open with the saves in" "$scratch/second" ||
+        fail "the second copy said: $(cat "$scratch/second")"
+    [[ $after == "$before" ]] || fail "the second copy changed the folder: $(diff <(echo "$before") <(echo "$after"))"
+}
+
+for signal in HUP QUIT; do
+    export CINDERVALE_DATA_DIR=$scratch/data-$signal
+    "$program" >"$log" 2>&1 &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Cindervale$') || fail "no window"
+    xdotool windowfocus --sync "$window"
+    repeat_until "IsGameReady = true" sleep 0.2
+    repeat_until "UIUpgradePopup.OnEnable" walk_a_square
+
+    kill -$signal "$game"
+    kill -$signal "$game"
+    wait "$game" || fail "SIG$signal did not end it cleanly"
+    game=
+    grep -q "Quitting on SIG$signal" "$log" && grep -q "Game Run Cache Saved" "$log" || fail "the run was not stored"
+    stored() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$CINDERVALE_DATA_DIR/gameRunCache.json" "$1"; }
+    kills=$(stored EnemiesKilled) level=$(stored CurrentLevel)
+    ((level > 1)) || fail "the stored run lacks its level-up"
+    printf '%s\n' 'until text "Resume?"' 'press "Yes"' 'until scene GameScene' \
+        "expect state player.kills == $kills" "expect state player.level == $level" >"$scratch/resume.play"
+    "$playtest" "$scratch/resume.play" >"$log" 2>&1 || fail "the next launch did not resume the run"
+done
+
+# Once the first copy is killed outright, the system has let go of its lock: the next one starts at once.
+export CINDERVALE_DATA_DIR=$scratch/data-two
+"$program" >"$log" 2>&1 &
+game=$!
+repeat_until "IsGameReady = true" sleep 0.2
+second_copy_is_refused
+kill -KILL "$game"
+{ wait "$game"; } 2>/dev/null || true
+"$program" >"$log" 2>&1 &
+game=$!
+repeat_until "InitializationManager finished" sleep 0.2
+kill -TERM "$game"
+wait "$game" || fail "the copy after the kill did not close cleanly"
+game=
