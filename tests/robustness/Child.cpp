@@ -34,6 +34,9 @@ Child::Child(const std::function<void()>& body) {
     if (pipe(ends) != 0 || (_process = fork()) < 0)
         throw std::system_error(errno, std::generic_category(), "Cannot start a process");
     if (_process == 0) {
+        // As from a terminal, whatever the test was started to ignore.
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+            std::signal(signal, SIG_DFL);
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         setrlimit(RLIMIT_CPU, &ProcessorSeconds);

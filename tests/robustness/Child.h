@@ -13,7 +13,8 @@ struct Outcome {
 };
 
 // Runs a function in a process of its own, so that a crash, a hang or a kill ends only that. It exits with 1 when the
-// function throws, and counts as hung after a minute of processor time.
+// function throws, and counts as hung after a minute of processor time. It answers signals as a program started from a
+// terminal does, whatever the test ignores.
 class Child {
 public:
     explicit Child(const std::function<void()>& body);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The system's requests to end the real game, and two copies of it on one data folder. A hang-up (a closed terminal)
 # or a quit signal (Ctrl+\) ends it as closing its window does, even twice in a row as a terminal may send it: the next
-# launch, by the scripted player, is offered the run with the kills it had. A second copy says in a box of its own that
-# the first one runs, and closes without touching a file once the box is closed; after a kill -9 of the first, the
-# next copy starts at once.
+# launch, by the scripted player, is offered the run with the kills it had; a game started by nohup ignores hang-ups. A
+# second copy says in a box of its own that the first one runs, and closes without touching a file once the box is
+# closed; after a kill -9 of the first, the next copy starts at once.
 # Usage: one-copy.sh GAME PLAYTEST, on a display of its own (xvfb-run).
 set -euo pipefail
+set -m # what this starts in the background answers Ctrl+C and Ctrl+\ as from a terminal
 program=$1 playtest=$2
 scratch=$(mktemp -d)
 game= second=
@@ -105,11 +106,16 @@ for signal in HUP QUIT; do
     "$playtest" "$scratch/resume.play" >"$log" 2>&1 || fail "the next launch did not resume the run"
 done
 
-# Once the first copy is killed outright, the system has let go of its lock: the next one starts at once.
+# Started by nohup, it is meant to outlive its terminal: a hang-up changes nothing.
 export CINDERVALE_DATA_DIR=$scratch/data-two
-"$program" >"$log" 2>&1 &
+nohup "$program" >"$log" 2>&1 &
 game=$!
 repeat_until "IsGameReady = true" sleep 0.2
+kill -HUP "$game"
+sleep 1
+kill -0 "$game" 2>/dev/null && ! grep -q Quitting "$log" || fail "a hang-up ended the game that nohup started"
+
+# Once the first copy is killed outright, the system has let go of its lock: the next one starts at once.
 second_copy_is_refused
 kill -KILL "$game"
 { wait "$game"; } 2>/dev/null || true

@@ -30,7 +30,8 @@ QuitSignals::QuitSignals() {
     action.sa_flags = SA_RESTART; // what the game's threads were waiting for goes on, and ends as it would have
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < Signals.size(); ++i)
-        sigaction(Signals[i], &action, &before[i]);
+        if (sigaction(Signals[i], nullptr, &before[i]) == 0 && before[i].sa_handler != SIG_IGN)
+            sigaction(Signals[i], &action, nullptr);
 }
 
 QuitSignals::~QuitSignals() {

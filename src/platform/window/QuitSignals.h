@@ -8,7 +8,9 @@ namespace Platform {
 // the session ended) and SIGQUIT (Ctrl+\). While this module lives, each of them asks the engine to quit at the next
 // frame, as closing the window does, so that the launcher ends in the ordinary way and the run is stored. One that
 // comes again does the same: a closed terminal may hang up on the game twice, through the system and through its
-// shell. A launcher installs it once it can carry out a quit.
+// shell. One that the game was started to ignore stays ignored: `nohup` asks that of SIGHUP, and a shell without job
+// control of SIGINT and SIGQUIT for what it starts in the background. A launcher installs it once it can carry out a
+// quit.
 class QuitSignals : public Module {
 public:
     QuitSignals();
