@@ -11,11 +11,7 @@ program=$scratch/cindervale
 cp "$1" "$program"
 cp -rL "$(dirname "$1")/content" "$scratch/content"
 
-fail() {
-    echo "FAILED: $1"
-    cat "$log"
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 # refuses CAUSE [SETTING...]: the game says that one line and exits with 1.
 refuses() {

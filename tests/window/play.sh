@@ -10,29 +10,7 @@ trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$scratch"' EXIT
 export CINDERVALE_DATA_DIR=$scratch/data SDL_AUDIODRIVER=dummy
 log=$scratch/console
 
-fail() {
-    echo "FAILED: $1"
-    cat "$log"
-    exit 1
-}
-
-# repeat_until TEXT COMMAND...: runs the command again and again until the console has shown the text.
-repeat_until() {
-    local text=$1 deadline=$((SECONDS + 240))
-    shift
-    until grep -qF "$text" "$log"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended before \"$text\""
-        ((SECONDS < deadline)) || fail "no \"$text\""
-        "$@"
-    done
-}
-
-walk_a_square() {
-    xdotool mousemove --window "$window" 270 700 mousedown 1 sleep 0.1 mousemove_relative 0 60 sleep 0.7 mouseup 1
-    for key in Left w d; do
-        xdotool keydown $key sleep 0.7 keyup $key
-    done
-}
+source "$(dirname "$0")/common.sh"
 
 cd "$scratch"
 "$program" --version >"$log" && grep -qE '^Cindervale [0-9.]+$' "$log" || fail "--version"
