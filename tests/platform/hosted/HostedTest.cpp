@@ -162,6 +162,18 @@ TEST_F(HostedTest, ADataFolderIsHeldByOneGameAtATime) {
     EXPECT_TRUE(console.warnings.empty());
 }
 
+// A copy that is still ending as the next one starts, as with a relaunch right after a kill, gives way to it.
+TEST_F(HostedTest, ALockLetGoOfAMomentLaterIsTaken) {
+    const TemporaryFolder other;
+    const Folder folder(other.Root());
+    std::optional<DataFolderLock> ending(std::in_place, folder);
+    std::jthread letGo([&ending] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ending.reset();
+    });
+    EXPECT_NO_THROW(DataFolderLock{folder});
+}
+
 TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
     const TemporaryFolder programs;
     const std::string seen = programs.PathOf("seen");
