@@ -1,5 +1,5 @@
-# Shared by the scripts beside it. Sourced, not run: they set `log` (the game's console), `game` (its process) and
-# `window` before they use these.
+# Shared by the scripts beside it. Sourced, not run: they set `program` (the game) and `log` (its console); `game` (its
+# process) and `window` are set by start_to_first_level_up or by the script itself.
 
 fail() {
     echo "FAILED: $1"
@@ -23,4 +23,14 @@ walk_a_square() {
     for key in Left w d; do
         xdotool keydown $key sleep 0.7 keyup $key
     done
+}
+
+# Starts the game in the background with its console in $log, finds its window, and walks until the first level-up.
+start_to_first_level_up() {
+    "$program" >"$log" 2>&1 &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Cindervale$') || fail "no window"
+    xdotool windowfocus --sync "$window"
+    repeat_until "IsGameReady = true" sleep 0.2
+    repeat_until "UIUpgradePopup.OnEnable" walk_a_square
 }

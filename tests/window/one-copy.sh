@@ -64,12 +64,7 @@ second_copy_is_refused() {
 
 for signal in HUP QUIT; do
     export CINDERVALE_DATA_DIR=$scratch/data-$signal
-    "$program" >"$log" 2>&1 &
-    game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Cindervale$') || fail "no window"
-    xdotool windowfocus --sync "$window"
-    repeat_until "IsGameReady = true" sleep 0.2
-    repeat_until "UIUpgradePopup.OnEnable" walk_a_square
+    start_to_first_level_up
 
     kill -$signal "$game"
     kill -$signal "$game"

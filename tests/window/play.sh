@@ -16,12 +16,7 @@ cd "$scratch"
 "$program" --version >"$log" && grep -qE '^Cindervale [0-9.]+$' "$log" || fail "--version"
 "$program" --help >"$log" && grep -q CINDERVALE_BACKEND "$log" || fail "--help names no settings"
 
-"$program" >"$log" 2>&1 &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Cindervale$') || fail "no window"
-xdotool windowfocus --sync "$window"
-repeat_until "IsGameReady = true" sleep 0.2
-repeat_until "UIUpgradePopup.OnEnable" walk_a_square
+start_to_first_level_up
 
 root_window=$(xdotool search --maxdepth 0 --name '')
 repeat_until "LoseFocus" xdotool windowfocus "$root_window" sleep 0.5
