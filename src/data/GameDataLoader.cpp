@@ -81,13 +81,9 @@ Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string data
         throw std::runtime_error("The database gave no document");
 
     const std::string cleaned = WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*text, "AbilitiesData"), "LevelData");
-    // The copy on the device is for people to look at; a full disk must not turn away a good document.
-    try {
-        Files::Data().Write(databaseName + ".json", cleaned);
-    } catch (const FileError& error) {
-        OrrowinLogger::LogWarning(
-            fmt::format("[GameDataLoader] The hosted database is used without a copy: {}", error.what()));
-    }
+    // A write that fails, as on a full disk, refuses the document like any other failure here: the shipped copy
+    // serves, and no player's data is at stake.
+    Files::Data().Write(databaseName + ".json", cleaned);
     RootObject document = FromJsonText<RootObject>(cleaned);
     RequireTables(document);
     RequireReadableAttributes(document);

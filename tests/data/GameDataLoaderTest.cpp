@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "services/debug/DebugOptions.h"
+#include "support/FullDisk.h"
 
 namespace Game {
 namespace {
@@ -102,6 +103,22 @@ TEST_F(GameDataLoaderTest, WhateverIsWrongWithTheHostedOneTheShippedCopyServes) 
         EXPECT_EQ(dataFolder.Exists("cindervale.json"), example.leavesCopy);
     }
     EXPECT_EQ(Services::Get<DebugOptions>().GameDBName.Value(), "cindervale");
+}
+
+// Keeping the copy on the device is a step of the fetch, so a disk that takes no more fails the fetch as well.
+TEST_F(GameDataLoaderTest, AFullDiskFailsTheFetchAndTheShippedCopyServes) {
+    Json document = Json::Parse(ShippedData::Read("cindervale"));
+    document.Set("LevelData", Json::Parse(R"([{"Data": [{"Time": 45}]}])"));
+    hosted.Write("GameData/cindervale.json", document.Dump());
+    {
+        const Testing::FullDisk full;
+        Load();
+    }
+
+    EXPECT_THAT(console.warnings, ElementsAre(AllOf(HasSubstr("[GameDataLoader] Remote fetch failed: Cannot write "),
+                                                    HasSubstr("cindervale.json"))));
+    EXPECT_TRUE(HoldsTheShippedCopy());
+    EXPECT_FALSE(dataFolder.Exists("cindervale.json"));
 }
 
 TEST_F(GameDataLoaderTest, WithNeitherCopyTheLastDocumentStays) {
