@@ -11,34 +11,47 @@ namespace {
 
 using enum AttributeType;
 
-const std::map<std::string, AttributeType, std::less<>>& Declared() {
+struct Declaration {
+    AttributeType type;
+    // By a reader that the run's start waits for, so that a value which does not convert keeps the run from starting.
+    bool isReadAsARunStarts = true;
+};
+
+const std::map<std::string, Declaration, std::less<>>& Declared() {
     static const auto declared = [] {
-        std::map<std::string, AttributeType, std::less<>> types = {
-            {"DiscordServerURL", Text},
-            {"DoOpenAICOChat", Int}, // 1 opens the companion's chat
-            {"ShopEnabled", Bool},
-            {"PreLevelUpVignetteIntensity", Float},
-            {"ReviveCountdownTime", Float},
-            {"ReviveCount", Float},
-            {"RevivePrice", Float},
-            {"ReviveTimeTrigger", Float},
-            {"TimeToNaturalDeath", Int},
-            {"UseEnemyOriginalScale", Int}, // 1 is on, and so for the switches below
-            {"FrameIntervalEnemyMovement", Int},
-            {"PreLevelUpVFXDuration", Float},
-            {"UseBanterServiceLLM", Int},
-            {"UsePredefinedBanters", Int},
-            {"SkipUpgradeTutorial", Bool},
-            {"QuickIntro", Bool},
-            {"LLMPrompt1", Text},
+        std::map<std::string, Declaration, std::less<>> declarations = {
+            {"DiscordServerURL", {Text}},
+            {"DoOpenAICOChat", {Int}}, // 1 opens the companion's chat
+            {"ShopEnabled", {Bool}},
+            {"PreLevelUpVignetteIntensity", {Float}},
+            {"ReviveCountdownTime", {Float}},
+            {"ReviveCount", {Float}},
+            {"RevivePrice", {Float}},
+            {"ReviveTimeTrigger", {Float}},
+            {"TimeToNaturalDeath", {Int}},
+            {"UseEnemyOriginalScale", {Int}}, // 1 is on, and so for the switches below
+            {"FrameIntervalEnemyMovement", {Int}},
+            {"PreLevelUpVFXDuration", {Float}},
+            {"UseBanterServiceLLM", {Int}},
+            {"UsePredefinedBanters", {Int}},
+            {"LLMPrompt1", {Text}},
+            // Read later, by the level-up screen and the companion's greeting, each of which does without it.
+            {"SkipUpgradeTutorial", {Bool, false}},
+            {"QuickIntro", {Bool, false}},
         };
+        // The reminders end at the first that cannot be read.
         for (int number = 1; number <= ComeBackNotifications; ++number) {
-            types.emplace(fmt::format("LocalNotification_{}_Text", number), Text);
-            types.emplace(fmt::format("LocalNotification_{}_Time", number), Double); // hours
+            declarations.emplace(fmt::format("LocalNotification_{}_Text", number), Declaration{Text, false});
+            declarations.emplace(fmt::format("LocalNotification_{}_Time", number), Declaration{Double, false}); // hours
         }
-        return types;
+        return declarations;
     }();
     return declared;
+}
+
+const Declaration* Find(std::string_view key) {
+    const auto found = Declared().find(key);
+    return found != Declared().end() ? &found->second : nullptr;
 }
 
 template <class T>
@@ -49,8 +62,13 @@ bool Converts(std::string_view text) {
 } // namespace
 
 std::optional<AttributeType> Of(std::string_view key) {
-    const auto found = Declared().find(key);
-    return found != Declared().end() ? std::optional(found->second) : std::nullopt;
+    const Declaration* declaration = Find(key);
+    return declaration ? std::optional(declaration->type) : std::nullopt;
+}
+
+bool IsReadAsARunStarts(std::string_view key) {
+    const Declaration* declaration = Find(key);
+    return declaration && declaration->isReadAsARunStarts;
 }
 
 std::optional<std::string> FaultOf(std::string_view key, const std::optional<std::string>& value) {

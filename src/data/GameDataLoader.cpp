@@ -33,12 +33,14 @@ void RequireTables(const RootObject& document) {
             throw std::runtime_error(fmt::format("{}: expected a list of at least one sheet", table));
 }
 
-// A run reads each attribute that the game declares as its type, so one that does not convert would stop every run
-// from starting.
+// An attribute that the start of a run reads, and that does not convert to its type, would stop every run from
+// starting. The others go to their readers, which show the conversion error and go on without the value.
 void RequireReadableAttributes(const RootObject& document) {
     const auto& rows = document.GameParameters->front().data;
     for (std::size_t row = 0; rows && row < rows->size(); ++row) {
         const auto& [key, value] = (*rows)[row];
+        if (!AttributeTypes::IsReadAsARunStarts(key))
+            continue;
         if (const std::optional<std::string> fault = AttributeTypes::FaultOf(key, value))
             throw std::runtime_error(fmt::format("GameParameters[0].data[{}].value of {}: {}", row, key, *fault));
     }

@@ -1,8 +1,11 @@
 #include "GameTest.h"
+#include "combat/characters/PlayerManager.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "flow/meta/StageManager.h"
+#include "platform/hosted/NotificationCenter.h"
+#include "playtest/Eyes.h"
 #include "playtest/JsonPath.h"
 
 namespace Game {
@@ -14,6 +17,8 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 using RunStartTest = GameTest;
 
 TEST_F(RunStartTest, ARunPlaysByTheBackEndsDocuments) {
@@ -49,8 +54,8 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     EXPECT_THAT(console.errors, Contains(HasSubstr("CameraSettings[0].data[0] is missing")));
 }
 
-// A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the game cannot read as its type is
-// refused as the database loads, and the run starts on the shipped copy.
+// A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the start of a run cannot read as its
+// type is refused as the database loads, and the run starts on the shipped copy.
 TEST_F(RunStartTest, AHostedAttributeThatIsNotOfItsTypeGivesWayToTheShippedDatabase) {
     const struct {
         const char* key;
@@ -71,8 +76,6 @@ TEST_F(RunStartTest, AHostedAttributeThatIsNotOfItsTypeGivesWayToTheShippedDatab
          R"(data[12].value of UseBanterServiceLLM: expected a whole number, found "3000000000")"},
         {"DoOpenAICOChat", std::nullopt, "data[1].value of DoOpenAICOChat: expected a whole number, found null"},
         {"ShopEnabled", "yes", R"(data[2].value of ShopEnabled: expected true or false, found "yes")"},
-        {"LocalNotification_2_Time", "72 hours",
-         R"(data[20].value of LocalNotification_2_Time: expected a number, found "72 hours")"},
     };
     Play("career 1");
     for (const auto& example : cases) {
@@ -99,6 +102,40 @@ TEST_F(RunStartTest, AHostedAttributeThatIsNotOfItsTypeGivesWayToTheShippedDatab
     Play("press @play\nuntil scene GameScene 10");
     EXPECT_THAT(console.warnings, IsEmpty());
     EXPECT_THAT(console.lines, Contains(HasSubstr("_gameAttributes.data.Add(LevelUpJingle, 0,5);")));
+}
+
+// An attribute that is read after the start, by a reader that does without it, goes to that reader as it stands: the
+// reader logs the conversion error and goes on, and the rest of the hosted database serves.
+TEST_F(RunStartTest, AnAttributeThatItsReaderDoesWithoutKeepsTheHostedDatabase) {
+    SetAttribute("PreLevelUpVignetteIntensity", "0.3");
+    SetAttribute("QuickIntro", "1");
+    SetAttribute("SkipUpgradeTutorial", "yes");
+    SetAttribute("LocalNotification_2_Time", "72 hours");
+    Play("until log \"Exception in UICharacterUnlockPopup: GameParameters, row QuickIntro\" 30");
+
+    // The greeting keeps its ordinary timings, and closes.
+    Play("wait 0.75");
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("ShowText1() after delay"))));
+    Play("until log \"ShowText1() after delay\" 0.5\nuntil log \"ShowText2() after delay\" 2.1\n"
+         "until log \"OnContinue() continue button clicked\" 2.1");
+
+    EXPECT_THAT(console.warnings, Not(Contains(HasSubstr("Remote fetch failed"))));
+    EXPECT_THAT(console.lines, Contains(HasSubstr("TryGetGameAttributeSlow  PreLevelUpVignetteIntensity = 0.3")));
+
+    // The level-up tutorial counts the switch as off, so a new player is shown it.
+    Play("stick 1 0\nwait 1\nstick off");
+    PlayerManager::Instance()->AddXp(1000);
+    Wait(2.5f);
+    EXPECT_TRUE(Playtest::CanTap("@tutorial"));
+
+    const std::vector<Notification>& reminders = NotificationCenter::Get().Scheduled();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(std::chrono::ceil<std::chrono::hours>(reminders[0].fireTime - Clock::WallTime()).count(), 24);
+    EXPECT_THAT(console.errors,
+                UnorderedElementsAre(HasSubstr(R"(row QuickIntro: "1" is not true or false)"),
+                                     HasSubstr(R"(row SkipUpgradeTutorial: "yes" is not true or false)"),
+                                     HasSubstr("LocalNotification_2 cannot be read: GameParameters, row "
+                                               "LocalNotification_2_Time")));
 }
 
 } // namespace

@@ -205,10 +205,12 @@ TEST_F(StartupTest, UnlockAllOpensEveryStageAndThenReachesItsGoals) {
     }
 }
 
-// A time that cannot be read refuses the hosted database as it loads (see RunStartTest), so a host's times all count.
-TEST_F(StartupTest, RemindersTakeTheHostedTimesInWholeHours) {
+TEST_F(StartupTest, RemindersTakeTheHostedTimesInWholeHoursUpToTheFirstMissingOne) {
     SetAttribute("LocalNotification_1_Time", "23.9");
     SetAttribute("LocalNotification_3_Time", "1e3");
+    // Beyond a gap, so never read.
+    EditDatabase("GameParameters.0.data.+", R"({"key": "LocalNotification_5_Text", "value": "Nell is waiting."})");
+    EditDatabase("GameParameters.0.data.+", R"({"key": "LocalNotification_5_Time", "value": "soon"})");
     StartRun();
 
     const std::vector<Notification>& reminders = NotificationCenter::Get().Scheduled();
@@ -216,6 +218,7 @@ TEST_F(StartupTest, RemindersTakeTheHostedTimesInWholeHours) {
     for (const Notification& reminder : reminders)
         hours.push_back(std::chrono::ceil<std::chrono::hours>(reminder.fireTime - Clock::WallTime()).count());
     EXPECT_THAT(hours, ElementsAre(23, 72, 1000));
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 TEST_F(StartupTest, TheCompanionPickerPausesAndWrapsAround) {
