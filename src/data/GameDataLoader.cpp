@@ -88,6 +88,7 @@ Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string data
     Files::Data().Write(databaseName + ".json", cleaned);
     RootObject document = FromJsonText<RootObject>(cleaned);
     RequireTables(document);
+    GameDataManager::RequireRunStart(document);
     RequireReadableAttributes(document);
     loadedData = std::move(document);
 }

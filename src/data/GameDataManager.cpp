@@ -1,5 +1,7 @@
 #include "data/GameDataManager.h"
 
+#include <set>
+
 #include "core/OrrowinLogger.h"
 #include "data/AttributeTypes.h"
 #include "data/GameDataLoader.h"
@@ -7,12 +9,33 @@
 #include "data/downloads/GameDataManagerGoogleSpreadSheet.h"
 #include "data/loaders/CollectibleLoaderService.h"
 #include "data/loaders/WeaponLoader.h"
+#include "flow/GameModeHolder.h"
+#include "flow/meta/StageManager.h"
 #include "services/debug/DebugOptions.h"
 
 namespace Game {
 
 using Tables::At;
 using Tables::Rows;
+
+namespace {
+
+const GameRenderSettingsData& CameraRow(const RootObject& document, int stageIndex) {
+    return At(At(document.CameraSettings, 0, "CameraSettings").data, stageIndex, "CameraSettings[0].data");
+}
+
+const std::vector<LevelInfo>& ExperienceRows(const RootObject& document) {
+    const auto& rows = Rows(At(document.LevelingData, 0, "LevelingData").Data, "LevelingData[0].Data");
+    if (rows.empty())
+        throw std::out_of_range("LevelingData[0].Data has no rows");
+    return rows;
+}
+
+std::invalid_argument RepeatedKey(std::size_t row, const std::string& key) {
+    return std::invalid_argument(fmt::format("GameParameters[0].data[{}] repeats the key {}", row, key));
+}
+
+} // namespace
 
 void GameDataManager::Awake() {
     if (Instance() != this)
@@ -81,9 +104,8 @@ WeaponDataMap GameDataManager::LoadWeaponsData() const {
 }
 
 GameRenderSettings GameDataManager::LoadRenderingData(int stageIndex) const {
-    const CameraSettings& sheet = At(Document().CameraSettings, 0, "CameraSettings");
     GameRenderSettings settings;
-    settings.Initialize(At(sheet.data, stageIndex, "CameraSettings[0].data"));
+    settings.Initialize(CameraRow(Document(), stageIndex));
     return settings;
 }
 
@@ -95,19 +117,15 @@ void GameDataManager::LoadGameParameters() {
 
     for (const auto& [key, value] : *sheets->front().data) {
         if (!attributes.data.emplace(key, value).second)
-            throw std::invalid_argument(
-                fmt::format("GameParameters[0].data[{}] repeats the key {}", attributes.data.size(), key));
+            throw RepeatedKey(attributes.data.size(), key);
         OrrowinLogger::Log(
             fmt::format("LoadGameParameters _gameAttributes.data.Add({}, {});", key, value.value_or("")));
     }
 }
 
 std::vector<int> GameDataManager::LoadLevelingData() const {
-    const auto& rows = Rows(At(Document().LevelingData, 0, "LevelingData").Data, "LevelingData[0].Data");
-    if (rows.empty())
-        throw std::out_of_range("LevelingData[0].Data has no rows");
     std::vector<int> experience;
-    for (const LevelInfo& row : rows)
+    for (const LevelInfo& row : ExperienceRows(Document()))
         experience.push_back(row.XpToCollect);
     return experience;
 }
@@ -131,6 +149,26 @@ CollectiblesInLevelData GameDataManager::LoadCollectiblesLevelData() const {
         OrrowinLogger::LogError(fmt::format("Failed to download or parse collectibles level data: {}", error.what()));
         return {};
     }
+}
+
+void GameDataManager::RequireRunStart(const RootObject& document) {
+    const int stage = GameModeHolder::LevelChoice;
+    // A stage that the setup lacks is no fault of the document, and ends the load on any.
+    const StageManager* stages = StageManager::Instance();
+    if (stages && stages->CurrentStageSetup && stage >= 0 && stage < std::ssize(stages->CurrentStageSetup->data))
+        At(document.LevelData, stages->GetLevelData(stage),
+           fmt::format("StageSetup[0].data[{}].LevelDataRef: LevelData", stage));
+    CameraRow(document, stage);
+    Rows(At(document.CharacterData, 0, "CharacterData").Data, "CharacterData[0].Data");
+    ExperienceRows(document);
+
+    if (!document.GameParameters || document.GameParameters->empty() || !document.GameParameters->front().data)
+        return;
+    const std::vector<GameParametersUnit>& rows = *document.GameParameters->front().data;
+    std::set<std::string_view> keys;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (!keys.insert(rows[row].key).second)
+            throw RepeatedKey(row, rows[row].key);
 }
 
 const RootObject& GameDataManager::Document() const {

@@ -55,6 +55,11 @@ public:
     template <class T>
     bool TryGetGameAttributeSlow(const std::string& key, T& value) const;
 
+    // Throws, naming the place, for a document that the run being started cannot be built from: one without the level
+    // or the camera row of the chosen stage, without characters or experience rows, or with a key twice among its
+    // attributes. The loader refuses such a hosted one, so that the shipped copy serves.
+    static void RequireRunStart(const RootObject& document);
+
     // The steps of a load, each on the loader's document. Those that a run cannot do without throw; the others log
     // their failure and give an empty result.
     void LoadStageSetup();

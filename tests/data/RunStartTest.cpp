@@ -48,10 +48,49 @@ TEST_F(RunStartTest, AStageSetupWithoutRowsGetsThreeBuiltInStages) {
     EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Desert");
 }
 
+// Hosted data that is well formed but names what is not there, or lacks what a run is made of, gives way to the
+// shipped copy as the database loads, with a warning that names the place.
+TEST_F(RunStartTest, AHostedDatabaseThatNoRunCanStartOnGivesWayToTheShippedOne) {
+    const Json shipped = Json::Parse(ShippedData::Read("cindervale"));
+    Json levels = Json::Array();
+    levels.Add(shipped["LevelData"][0]).Add(shipped["LevelData"][1]);
+    Json attributes = shipped["GameParameters"][0]["data"];
+    attributes.Add(Json::Parse(R"({"key": "RevivePrice", "value": "60"})"));
+    const struct {
+        const char* path;
+        Json value;
+        const char* fault;
+    } cases[] = {
+        {"LevelData", levels, "StageSetup[0].data[0].LevelDataRef: LevelData[2] is missing; the list has 2 entries"},
+        {"CameraSettings.0.data", Json::Parse("[]"), "CameraSettings[0].data[0] is missing; the list has 0 entries"},
+        {"CharacterData.0", Json::Parse("{}"), "CharacterData[0].Data is missing"},
+        {"LevelingData.0.Data", Json::Parse("[]"), "LevelingData[0].Data has no rows"},
+        {"LevelingData.0", Json::Parse(R"({"sheetName": "XP"})"), "LevelingData[0].Data is missing"},
+        {"GameParameters.0.data", attributes, "GameParameters[0].data[23] repeats the key RevivePrice"},
+    };
+    session.EditBackend("GameData/stages.json", "StageSetup.0.data.0.LevelDataRef", 2); // the last level
+    Play("career 1");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.path);
+        EditDatabase(example.path, example.value.Dump());
+        Play("until scene MainMenu");
+        console.warnings.clear();
+        Play("press @play\nuntil scene GameScene 10\nbot 1");
+
+        EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("Remote fetch failed: " + std::string(example.fault))));
+        EXPECT_EQ(ToJson(*GameDataManager::Instance()->GameDataLoader().loadedData),
+                  ToJson(FromJsonText<RootObject>(shipped.Dump())));
+        EXPECT_EQ(State("errors"), Json(0));
+        EditDatabase(example.path, Playtest::ValueAt(shipped, example.path).Dump());
+        Play("press @pause\npress @leave");
+    }
+}
+
+// Where the shipped copies cannot start the run either, the load ends, and says where.
 TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
-    EditDatabase("CameraSettings.0.data", "[]");
+    session.EditConfig("levels.json", "MapFiles", Json::Parse("[]"));
     Play(R"(until text "The game data could not be loaded")");
-    EXPECT_THAT(console.errors, Contains(HasSubstr("CameraSettings[0].data[0] is missing")));
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("StageSetup[0].data[0].MapRef: Maps[0] is missing")));
 }
 
 // A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the start of a run cannot read as its

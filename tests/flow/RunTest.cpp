@@ -228,7 +228,7 @@ TEST_F(RunTest, AFadingWarningLeavesTheLevelUpScreenOpen) {
 }
 
 TEST_F(RunTest, TheLoadingCoverSaysWhenTheGameDataCannotBeLoaded) {
-    EditDatabase("GameParameters.0.data.+", R"({"key": "RevivePrice", "value": "60"})"); // twice
+    session.EditConfig("levels.json", "MapFiles", Json::Parse("[]")); // no map for any stage
     Play(R"(until text "game data could not be loaded")");
     EXPECT_FALSE(GameManager::Instance()->IsGameReady());
 }

@@ -1,9 +1,18 @@
 #include "flow/meta/StageManager.h"
 
+#include "data/GameDataManager.h"
+#include "data/ShippedData.h"
+#include "platform/hosted/Backend.h"
 #include "platform/storage/Json.h"
+#include "playtest/JsonPath.h"
 #include "support/OutsideWorldTest.h"
 
 namespace Game {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class StageManagerTest : public OutsideWorldTest {
 protected:
@@ -19,6 +28,44 @@ TEST_F(StageManagerTest, TheShippedSetupServesForOneThatCannotBeRead) {
         EXPECT_EQ(stages.GetStageCount(), 3) << name;
     }
     EXPECT_EQ(console.Count("so the shipped one serves"), 3);
+}
+
+// A hosted setup that names a map that the game lacks, or a level that the shipped game database lacks, could not
+// start a run of that stage on every database: the shipped setup serves, and the warning names the row and the field.
+TEST_F(StageManagerTest, AHostedSetupThatNamesWhatIsNotThereGivesWayToTheShippedOne) {
+    const struct {
+        const char* field;
+        float value;
+        const char* fault; // none where the hosted setup serves
+    } cases[] = {
+        {"MapRef", 4, "StageSetup[0].data[1].MapRef: Maps[4] is missing; the list has 4 entries"},
+        {"MapRef", -1, "StageSetup[0].data[1].MapRef: Maps[-1] is missing"},
+        {"LevelDataRef", 3.5f,
+         "StageSetup[0].data[1].LevelDataRef: the shipped database's LevelData[3] is missing; the list has 3 entries"},
+        {"MapRef", 3.9f, nullptr}, // the proving ground
+        {"LevelDataRef", 2.9f, nullptr},
+    };
+    const TemporaryFolder hosted;
+    Engine::Install<Backend>(hosted.Root());
+    GameDataManager::GameDataFirebaseJSON = "cindervale";
+    const Json shipped = Json::Parse(ShippedData::Read("stages"));
+    for (const auto& example : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", example.field, example.value));
+        Json document = shipped;
+        Playtest::SetValueAt(document, fmt::format("StageSetup.0.data.1.{}", example.field), example.value);
+        hosted.Write("GameData/stages.json", document.Dump());
+        console.warnings.clear();
+        Await(stages.Initialize("stages"));
+
+        const Json& served = example.fault ? shipped : document;
+        EXPECT_EQ(ToJson(*stages.CurrentStageSetup), ToJson(FromJsonText<CVStageSetup>(served.Dump()).StageSetup[0]));
+        if (example.fault)
+            EXPECT_THAT(console.warnings,
+                        ElementsAre(AllOf(HasSubstr("so the shipped one serves"), HasSubstr(example.fault))));
+        else
+            EXPECT_THAT(console.warnings, IsEmpty());
+    }
+    GameDataManager::GameDataFirebaseJSON.clear();
 }
 
 TEST_F(StageManagerTest, AStageSwapsOnlyTheKindsThatItsModeNames) {
