@@ -121,6 +121,7 @@ def analyse(folder):
         cut = lines[index + 1][1] - start if index + 1 < len(lines) else len(voice)
         end = min(end, cut, len(mix) - start)
         if end - begin < RATE // 2:
+            print(f"{name:10}{start / RATE:9.1f}   cut off by the next line within half a second")
             continue
         heard = mix[start + begin:start + end]
         line = voice[begin:end]
