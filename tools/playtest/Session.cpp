@@ -70,7 +70,7 @@ Engine& Session::Launch() {
         if (fs::exists(EditedContent()))
             settings.ContentFolder = EditedContent();
         Screen::Resize(_options.width, _options.height);
-        _application.emplace(EngineOptions{.seed = _options.seed}, settings, Application::Sound::Off);
+        _application.emplace(EngineOptions{.seed = _options.seed}, settings, _options.sound);
         Http::Get().SetReachable(_isReachable);
         Device::Get().idSeed = _options.seed;
     }
@@ -92,7 +92,7 @@ void Session::RunFrame() {
 void Session::KeepToRealTime() {
     // In whole ticks: a float cannot hold a frame on top of the machine's uptime.
     constexpr auto frame = std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<float>(FrameTime));
-    if (Http::Get().HasOpenRequests())
+    if (Http::Get().HasOpenRequests() || _options.sound == Application::Sound::On)
         std::this_thread::sleep_until(_frameEnd + frame);
     _frameEnd = std::chrono::steady_clock::now();
 }

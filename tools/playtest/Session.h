@@ -29,10 +29,13 @@ struct SessionOptions {
     // A folder of the caller's that outlives the session. It holds the data folder, unless the settings name one,
     // and the edited copies of the back end and the configuration.
     std::string scratchFolder;
+    // Heard through the sound device that SDL opens (SDL_AUDIODRIVER=disk records it); frames then keep to real time,
+    // as the device plays the mix at its own pace.
+    Application::Sound sound = Application::Sound::Off;
 };
 
-// One launch of the whole game, without window or loudspeaker, in frames of 1/60 s. It starts with the first frame
-// that is run, so the network and the back end can be set up before.
+// One launch of the whole game, without window and, unless asked, without loudspeaker, in frames of 1/60 s. It starts
+// with the first frame that is run, so the network and the back end can be set up before.
 class Session {
 public:
     static constexpr float FrameTime = 1.0f / 60;

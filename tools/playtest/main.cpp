@@ -17,7 +17,7 @@ namespace {
 
 enum ExitCode { Passed = 0, Failed = 1, Unreadable = 2 };
 
-constexpr std::string_view Usage = "usage: playtest [--seed N] [--size WxH] SCRIPT    (- for standard input)";
+constexpr std::string_view Usage = "usage: playtest [--seed N] [--size WxH] [--sound] SCRIPT    (- for standard input)";
 
 struct CommandLine {
     SessionOptions options{.settings = LaunchSettings::FromEnvironment()};
@@ -54,6 +54,8 @@ CommandLine ReadCommandLine(std::span<char*> words) {
             result.options.seed = ReadSeed(words[++i]);
         else if (word == "--size" && hasValue)
             ReadSize(words[++i], result.options);
+        else if (word == "--sound")
+            result.options.sound = Application::Sound::On;
         else if (result.scriptFile.empty() && !word.starts_with("--"))
             result.scriptFile = word;
         else
