@@ -187,7 +187,9 @@ def render_layer(line, wav):
         sox(played, wav, "channels", 1, *place)
         return
     length, (envelope, wave, *effects) = float(kind), rest
-    source = [wave] if wave.endswith("noise") else [wave, effects.pop(0)]
+    # A glide is written FROM/TO. This sox draws a '/' glide of any wave but the sine as a constant at full scale; its
+    # '-' is an exponential glide too, and drawn right.
+    source = [wave] if wave.endswith("noise") else [wave, effects.pop(0).replace("/", "-")]
     fades = [word for curve, rise, fall in ENVELOPES[envelope]
              for word in ("fade", curve, f"{rise * length:.5f}", length, f"{fall * length:.5f}")]
     headroom = -6 if "overdrive" in effects and "equalizer" not in effects else -24
