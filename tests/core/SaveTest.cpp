@@ -8,6 +8,7 @@
 #include "platform/hosted/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "playtest/JsonPath.h"
 #include "support/FullDisk.h"
 #include "support/OutsideWorldTest.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using CurrencyIds::HardCurrency;
 using CurrencyIds::SoftCurrency;
+using Playtest::SetValueAt;
 using testing::HasSubstr;
 
 // Each launch is a new engine on the same data folder.
@@ -133,6 +135,84 @@ TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
         EXPECT_EQ(Balance(SoftCurrency), 0);
         EXPECT_EQ(console.errors.size(), *unusable ? 1u : 0u);
         EXPECT_EQ(Files::Data().Exists("preferences.damaged-1.json"), *unusable != '\0');
+    }
+}
+
+// Both copies alike, as a hand or a tool that edits the save leaves them: one value that does not read costs itself
+// alone, and so do bytes around a file's object.
+TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level3);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, 300});
+    Save().Record().SpireUpgrades.Add({"Health", 2});
+    Save().Record().HasPurchasedAnyProduct = true;
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const Json whole = Json::Parse(ToJsonText(Save().Record()));
+    const auto launchWith = [this](const std::string& file) {
+        engine.reset();
+        for (const char* name : {"preferences.json", "preferences.backup.json", "preferences.damaged-1.json"})
+            Files::Data().Remove(name);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            Files::Data().Write(name, file);
+        console.errors.clear();
+        Relaunch();
+    };
+
+    // What is lost: a field's name, or the balance's id.
+    constexpr struct {
+        const char *path, *value, *line, *lost;
+    } OddValues[] = {
+        {"HasPurchasedAnyProduct", R"("yes")", "HasPurchasedAnyProduct: expected true or false",
+         "HasPurchasedAnyProduct"},
+        {"LongestSurvivalTimePerStage._array.0.Value", R"("fast")", "LongestSurvivalTimePerStage._array[0].Value",
+         "LongestSurvivalTimePerStage"},
+        {"UnlockedStages._array.1", R"("town")", "UnlockedStages._array[1]", "UnlockedStages"},
+        {"SpireUpgrades", R"("none")", "SpireUpgrades: expected an object", "SpireUpgrades"},
+        {"Currencies._currencyDefinitions.0._amount", R"("abc")", "_amount: expected a number", HardCurrency},
+        {"Currencies._currencyDefinitions.0._amount", "1e300", "_amount: 1e+300 is out of range", HardCurrency},
+        {"Currencies._currencyDefinitions.1", "[5000]", "_currencyDefinitions[1]: expected an object", SoftCurrency},
+        {"", "", "expected text, found an object", ""}, // the record stored as its object, not as its text
+    };
+    for (const auto& [path, value, line, lostName] : OddValues) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        Json save = whole;
+        if (*path)
+            SetValueAt(save, path, Json::Parse(value));
+        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(save.Dump()) : save).Dump());
+
+        const std::string_view lost = lostName;
+        const PlayerSaveContainer& record = Save().Record();
+        EXPECT_EQ(Balance(SoftCurrency), lost == SoftCurrency ? 0 : 5000);
+        EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(record.UnlockedStages.Contains(LevelIds::Level2));
+        EXPECT_EQ(record.UnlockedStages.Contains(LevelIds::Level3), lost != "UnlockedStages");
+        ASSERT_EQ(record.LongestSurvivalTimePerStage.Count(), 1);
+        EXPECT_EQ(record.LongestSurvivalTimePerStage[0].Value, lost == "LongestSurvivalTimePerStage" ? 0 : 300);
+        EXPECT_EQ(record.SpireUpgrades.Count(), lost == "SpireUpgrades" ? 0 : 1);
+        EXPECT_EQ(record.HasPurchasedAnyProduct, lost != "HasPurchasedAnyProduct");
+        EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr(line)));
+        EXPECT_TRUE(Files::Data().Exists("preferences.damaged-1.json"));
+        // It was stored again whole.
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(console.errors.empty());
+    }
+
+    const std::string file = Json().Set(SaveService::SaveDataKey, whole.Dump()).Dump();
+    for (const std::string& around :
+         {"\x01" + file, file + "}", file + R"({"CindervalePlayerSaveRecordSlot01": ""})"}) {
+        SCOPED_TRACE(around);
+        launchWith(around);
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(console.errors.size(), 2u); // one for each file
+        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), around);
+        console.errors.clear();
+        Relaunch();
+        EXPECT_TRUE(console.errors.empty());
+        EXPECT_NO_THROW(Json::Parse(Files::Data().Read("preferences.json"))); // written again without them
     }
 }
 
