@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/currency/CurrencyService.h"
 #include "core/currency/GameRunCurrencyService.h"
 #include "core/save/GameRunService.h"
@@ -321,7 +323,8 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
     EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
 }
 
-TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
+// One from another version is of no use to anybody; a damaged one is kept aside.
+TEST_F(SaveTest, UnusableSnapshotsAreTakenAwayAndNotOffered) {
     const auto changed = [](auto change) {
         BattleGameData data = Snapshot();
         change(data);
@@ -351,9 +354,9 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         {changed([](auto& data) { data.CurrentLevel = 0; }), 1},
         {changed([](auto& data) { data.LevelUpsOwed = 1; }), 1}, // more cards than levels
     };
-    for (const auto& [text, errors] : textsAndErrors) {
-        SCOPED_TRACE(text);
-        Files::Data().Write("gameRunCache.json", text);
+    const auto launchWith = [this](const auto& makeFile) {
+        Files::Data().Remove("gameRunCache.damaged-1.json");
+        makeFile(Files::Data().PathOf("gameRunCache.json"));
         console.errors.clear();
         Relaunch();
         Runs().ValidateStage(3);
@@ -362,8 +365,28 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
         EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
         EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
+    };
+    for (const auto& [text, errors] : textsAndErrors) {
+        SCOPED_TRACE(text);
+        launchWith([&](const std::string&) { Files::Data().Write("gameRunCache.json", text); });
         EXPECT_EQ(console.errors.size(), errors);
+        if (errors > 0)
+            EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-1.json"), text);
+        else
+            EXPECT_FALSE(Files::Data().Exists("gameRunCache.damaged-1.json"));
     }
+
+    // Refused unread
+    launchWith([](const std::string& path) { mkfifo(path.c_str(), 0644); });
+    EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("it is not a regular file")));
+    EXPECT_EQ(std::filesystem::status(Files::Data().PathOf("gameRunCache.damaged-1.json")).type(),
+              std::filesystem::file_type::fifo);
+    launchWith([](const std::string& path) {
+        Files::Data().Write("gameRunCache.json", ToJsonText(Snapshot()));
+        std::filesystem::resize_file(path, 3ull << 30); // sparse: takes no room
+    });
+    EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("it holds more than")));
+    EXPECT_EQ(std::filesystem::file_size(Files::Data().PathOf("gameRunCache.damaged-1.json")), 3ull << 30);
 }
 
 TEST_F(SaveTest, FullDiskKeepsTheEarlierSnapshot) {

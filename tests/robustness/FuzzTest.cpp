@@ -162,7 +162,7 @@ TEST(FuzzFindings, InTheSnapshot) {
                     throw Failure(fmt::format("the save holds {}", ToJsonText(Services::Get<SaveService>().Record())));
         });
         EXPECT_THAT(outcome, EndedWell());
-        EXPECT_EQ(Contains(outcome.output, "cannot be used and is removed"), isRefused) << outcome.output;
+        EXPECT_EQ(Contains(outcome.output, "cannot be used and is kept"), isRefused) << outcome.output;
     }
 }
 
