@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "core/currency/CurrencyService.h"
 #include "core/currency/GameRunCurrencyService.h"
 #include "core/save/GameRunService.h"
@@ -8,6 +10,7 @@
 #include "platform/hosted/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "playtest/JsonPath.h"
 #include "support/FullDisk.h"
 #include "support/OutsideWorldTest.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 using CurrencyIds::HardCurrency;
 using CurrencyIds::SoftCurrency;
+using Playtest::SetValueAt;
 using testing::HasSubstr;
 
 // Each launch is a new engine on the same data folder.
@@ -136,6 +140,84 @@ TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
     }
 }
 
+// Both copies alike, as a hand or a tool that edits the save leaves them: one value that does not read costs itself
+// alone, and so do bytes around a file's object.
+TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level3);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, 300});
+    Save().Record().SpireUpgrades.Add({"Health", 2});
+    Save().Record().HasPurchasedAnyProduct = true;
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const Json whole = Json::Parse(ToJsonText(Save().Record()));
+    const auto launchWith = [this](const std::string& file) {
+        engine.reset();
+        for (const char* name : {"preferences.json", "preferences.backup.json", "preferences.damaged-1.json"})
+            Files::Data().Remove(name);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            Files::Data().Write(name, file);
+        console.errors.clear();
+        Relaunch();
+    };
+
+    // What is lost: a field's name, or the balance's id.
+    constexpr struct {
+        const char *path, *value, *line, *lost;
+    } OddValues[] = {
+        {"HasPurchasedAnyProduct", R"("yes")", "HasPurchasedAnyProduct: expected true or false",
+         "HasPurchasedAnyProduct"},
+        {"LongestSurvivalTimePerStage._array.0.Value", R"("fast")", "LongestSurvivalTimePerStage._array[0].Value",
+         "LongestSurvivalTimePerStage"},
+        {"UnlockedStages._array.1", R"("town")", "UnlockedStages._array[1]", "UnlockedStages"},
+        {"SpireUpgrades", R"("none")", "SpireUpgrades: expected an object", "SpireUpgrades"},
+        {"Currencies._currencyDefinitions.0._amount", R"("abc")", "_amount: expected a number", HardCurrency},
+        {"Currencies._currencyDefinitions.0._amount", "1e300", "_amount: 1e+300 is out of range", HardCurrency},
+        {"Currencies._currencyDefinitions.1", "[5000]", "_currencyDefinitions[1]: expected an object", SoftCurrency},
+        {"", "", "expected text, found an object", ""}, // the record stored as its object, not as its text
+    };
+    for (const auto& [path, value, line, lostName] : OddValues) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        Json save = whole;
+        if (*path)
+            SetValueAt(save, path, Json::Parse(value));
+        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(save.Dump()) : save).Dump());
+
+        const std::string_view lost = lostName;
+        const PlayerSaveContainer& record = Save().Record();
+        EXPECT_EQ(Balance(SoftCurrency), lost == SoftCurrency ? 0 : 5000);
+        EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(record.UnlockedStages.Contains(LevelIds::Level2));
+        EXPECT_EQ(record.UnlockedStages.Contains(LevelIds::Level3), lost != "UnlockedStages");
+        ASSERT_EQ(record.LongestSurvivalTimePerStage.Count(), 1);
+        EXPECT_EQ(record.LongestSurvivalTimePerStage[0].Value, lost == "LongestSurvivalTimePerStage" ? 0 : 300);
+        EXPECT_EQ(record.SpireUpgrades.Count(), lost == "SpireUpgrades" ? 0 : 1);
+        EXPECT_EQ(record.HasPurchasedAnyProduct, lost != "HasPurchasedAnyProduct");
+        EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr(line)));
+        EXPECT_TRUE(Files::Data().Exists("preferences.damaged-1.json"));
+        // It was stored again whole.
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(console.errors.empty());
+    }
+
+    const std::string file = Json().Set(SaveService::SaveDataKey, whole.Dump()).Dump();
+    for (const std::string& around :
+         {"\x01" + file, file + "}", file + R"({"CindervalePlayerSaveRecordSlot01": ""})"}) {
+        SCOPED_TRACE(around);
+        launchWith(around);
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(console.errors.size(), 2u); // one for each file
+        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), around);
+        console.errors.clear();
+        Relaunch();
+        EXPECT_TRUE(console.errors.empty());
+        EXPECT_NO_THROW(Json::Parse(Files::Data().Read("preferences.json"))); // written again without them
+    }
+}
+
 // Each save that the disk refuses is told once, however often the store tries again, until it gets through.
 TEST_F(SaveTest, ARefusedSaveIsToldOnce) {
     int told = 0;
@@ -241,7 +323,8 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
     EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
 }
 
-TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
+// One from another version is of no use to anybody; a damaged one is kept aside.
+TEST_F(SaveTest, UnusableSnapshotsAreTakenAwayAndNotOffered) {
     const auto changed = [](auto change) {
         BattleGameData data = Snapshot();
         change(data);
@@ -271,9 +354,9 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         {changed([](auto& data) { data.CurrentLevel = 0; }), 1},
         {changed([](auto& data) { data.LevelUpsOwed = 1; }), 1}, // more cards than levels
     };
-    for (const auto& [text, errors] : textsAndErrors) {
-        SCOPED_TRACE(text);
-        Files::Data().Write("gameRunCache.json", text);
+    const auto launchWith = [this](const auto& makeFile) {
+        Files::Data().Remove("gameRunCache.damaged-1.json");
+        makeFile(Files::Data().PathOf("gameRunCache.json"));
         console.errors.clear();
         Relaunch();
         Runs().ValidateStage(3);
@@ -282,8 +365,28 @@ TEST_F(SaveTest, UnusableSnapshotsAreRemovedAndNotOffered) {
         EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
         EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
         EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
+    };
+    for (const auto& [text, errors] : textsAndErrors) {
+        SCOPED_TRACE(text);
+        launchWith([&](const std::string&) { Files::Data().Write("gameRunCache.json", text); });
         EXPECT_EQ(console.errors.size(), errors);
+        if (errors > 0)
+            EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-1.json"), text);
+        else
+            EXPECT_FALSE(Files::Data().Exists("gameRunCache.damaged-1.json"));
     }
+
+    // Refused unread
+    launchWith([](const std::string& path) { mkfifo(path.c_str(), 0644); });
+    EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("it is not a regular file")));
+    EXPECT_EQ(std::filesystem::status(Files::Data().PathOf("gameRunCache.damaged-1.json")).type(),
+              std::filesystem::file_type::fifo);
+    launchWith([](const std::string& path) {
+        Files::Data().Write("gameRunCache.json", ToJsonText(Snapshot()));
+        std::filesystem::resize_file(path, 3ull << 30); // sparse: takes no room
+    });
+    EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("it holds more than")));
+    EXPECT_EQ(std::filesystem::file_size(Files::Data().PathOf("gameRunCache.damaged-1.json")), 3ull << 30);
 }
 
 TEST_F(SaveTest, FullDiskKeepsTheEarlierSnapshot) {

@@ -10,6 +10,7 @@
 #include "data/device/DeviceManager.h"
 #include "data/device/GameTweakManager.h"
 #include "platform/hosted/Device.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 
 namespace Game {
@@ -130,12 +131,17 @@ TEST_F(BackendStartUpTest, WithoutAVariantItGoesOnWithTheShippedNames) {
     EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages"));
     Http::Get().SetReachable(true);
 
+    // A version or a name that would outgrow the preferences.
+    const std::string huge(1'100'000, '7');
     for (const Json& list : {Json(""), Json("{"), Json(7), Variants("1", "[]"), Variants("2", R"(["undefined"])"),
-                             Variants("3", R"(["bare"])"), Variants("4", R"(["sly"])")}) {
+                             Variants("3", R"(["bare"])"), Variants("4", R"(["sly"])"), Variants(huge, R"(["a"])"),
+                             Variants("5", fmt::format(R"(["a", "{}"])", huge))}) {
         console.errors.clear();
         Publish(list);
-        EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages")) << list.Dump();
+        EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages")) << list.Dump().substr(0, 200);
         EXPECT_THAT(console.errors, Contains(HasSubstr("No variant can be chosen")));
+        EXPECT_LT(Preferences::Get().GetString("REMOTECONFIGVERSION").size(), 10u);
+        EXPECT_LT(Preferences::Get().GetString("REMOTECONFIGNAME").size(), 10u);
     }
 }
 

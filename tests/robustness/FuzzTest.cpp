@@ -162,7 +162,7 @@ TEST(FuzzFindings, InTheSnapshot) {
                     throw Failure(fmt::format("the save holds {}", ToJsonText(Services::Get<SaveService>().Record())));
         });
         EXPECT_THAT(outcome, EndedWell());
-        EXPECT_EQ(Contains(outcome.output, "cannot be used and is removed"), isRefused) << outcome.output;
+        EXPECT_EQ(Contains(outcome.output, "cannot be used and is kept"), isRefused) << outcome.output;
     }
 }
 
@@ -178,6 +178,46 @@ TEST(Fuzz, Save) {
         if (mutator.AnyOf(std::array{true, false, false}))
             Damage(game.data, SaveFile, mutator);
     });
+}
+
+// In both copies of the save, each cost the whole save: the menu showed no coins and no nuggets.
+TEST(FuzzFindings, InTheSave) {
+    constexpr std::string_view Findings[][2] = {
+        {"HasPurchasedAnyProduct", R"("yes")"},
+        {"LongestSurvivalTimePerStage._array.0.Value", R"("fast")"},
+        {"UnlockedStages._array.0", R"("town")"},
+        {"SpireUpgrades", R"("none")"},
+        {"Currencies._currencyDefinitions.0._amount", R"("abc")"},
+        {"Currencies._currencyDefinitions.1._amount", "1e300"},
+    };
+    const Installation veteran;
+    veteran.PlayIn();
+    veteran.data.Remove(GameRunService::CacheFile);
+    for (const auto& [path, value] : Findings) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        const Installation game;
+        game.CopyDataOf(veteran);
+        Json preferences = Json::Parse(game.data.Read(SaveFile));
+        Json save = Json::Parse(preferences[SaveService::SaveDataKey].AsText());
+        SetValueAt(save, path, Json::Parse(value));
+        preferences.Set(SaveService::SaveDataKey, save.Dump());
+        for (const char* file : {SaveFile, "preferences.backup.json"})
+            game.data.Write(file, preferences.Dump());
+        const bool isSoftLost = Contains(path, "1._amount");
+        const Outcome outcome = game.Launch([isSoftLost](Session& session) {
+            session.Launch();
+            session.Until([] { return SceneTakesInput("MainMenu"); }, 20, "the menu");
+            CurrencyService& bank = Services::Get<CurrencyService>();
+            const auto has = [&bank](const char* currency, float amount) {
+                return bank.GetCurrencyAmount(currency).Amount() >= amount;
+            };
+            if (!has(CurrencyIds::HardCurrency, isSoftLost ? 20000 : 0) ||
+                !has(CurrencyIds::SoftCurrency, isSoftLost ? 0 : 20000))
+                throw Failure(fmt::format("the save holds {}", ToJsonText(Services::Get<SaveService>().Record())));
+        });
+        EXPECT_THAT(outcome, EndedWell());
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output; // the one line of its loss
+    }
 }
 
 // Each answer that is understood also goes into the open chat, to be laid out and drawn.

@@ -184,10 +184,21 @@ void GameRunService::SetSaveRunServiceEnabled() {
     Preferences::Get().SetInt(EnabledKey, IsSaveRunServiceEnabled() ? 0 : 1);
 }
 
+// Kept aside as a damaged save is, for whoever wants to see what went wrong.
 void GameRunService::Reject(std::string_view reason) {
-    OrrowinLogger::LogError(fmt::format("The stored run in {} cannot be used and is removed: {}", CacheFile, reason));
+    std::string kept;
+    for (int number = 1; kept.empty() || Files::Data().Exists(kept); ++number)
+        kept = fmt::format("gameRunCache.damaged-{}.json", number);
+    OrrowinLogger::LogError(
+        fmt::format("The stored run in {} cannot be used and is kept as {}: {}", CacheFile, kept, reason));
     ClearWaveTime();
-    Remove();
+    Forget();
+    try {
+        Files::Data().Rename(CacheFile, kept);
+    } catch (const FileError& error) {
+        OrrowinLogger::LogError(error.what());
+        Remove();
+    }
 }
 
 void GameRunService::Forget() {

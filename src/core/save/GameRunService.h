@@ -21,7 +21,8 @@ public:
     // Throws when none is held.
     int GetBattleDataLevel() const { return _restoredBattleGameData.value().Level; }
 
-    // A snapshot that reaches outside the game's data is treated as damaged: logged and removed. Call each as soon as
+    // A snapshot that reaches outside the game's data is treated as damaged: logged, and kept aside as
+    // "gameRunCache.damaged-N.json", as is one that does not read or is refused unread. Call each as soon as
     // that data is loaded, and before relying on the snapshot. Numbers that no run can hold are refused at the start.
     void ValidateStage(int stageCount);
     void ValidateWeaponLevels(const std::function<int(WeaponType)>& levelCountOf);

@@ -24,9 +24,10 @@ public:
     bool IsInitialized() const { return Data.Value() != nullptr; }
 
     // A missing or empty entry gives a fresh record, unless the good copy holds a whole one. An entry that does not
-    // parse, or lacks a field that every version of the save has held, is logged and kept aside, and the last good
-    // one is used; where there is none, what the entry holds. An impossible balance or best time is corrected, with
-    // a line in the log.
+    // parse, holds a value that does not read as its field, or lacks a field that every version of the save has held,
+    // is logged and kept aside, and the last good one is used; where there is none, every field of the entry that
+    // reads, and the default for each one that does not. An impossible balance or best time is corrected, with a line
+    // in the log.
     void Load();
     // The preference store takes it to disk within a second.
     void Save();

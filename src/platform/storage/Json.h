@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -76,9 +77,10 @@ void ReadJson(const JsonReader& from, std::vector<T>& items) {
     from.Expect(Json::Kind::Array);
     items.clear();
     for (std::size_t i = 0; i < from.Value().Size(); ++i) {
+        const JsonReader element = from.Child(i);
         T item{};
-        ReadJson(from.Child(i), item);
-        items.push_back(std::move(item));
+        if (element.Salvage([&] { ReadJson(element, item); }))
+            items.push_back(std::move(item));
     }
 }
 
@@ -86,8 +88,12 @@ template <class T, std::size_t Size>
 void ReadJson(const JsonReader& from, std::array<T, Size>& items) {
     if (!from.Value().IsArray() || from.Value().Size() != Size)
         from.FailExpecting("a list of " + std::to_string(Size));
-    for (std::size_t i = 0; i < Size; ++i)
-        ReadJson(from.Child(i), items[i]);
+    for (std::size_t i = 0; i < Size; ++i) {
+        const JsonReader element = from.Child(i);
+        T item = items[i];
+        if (element.Salvage([&] { ReadJson(element, item); }))
+            items[i] = std::move(item);
+    }
 }
 
 template <JsonMap M>
@@ -98,10 +104,14 @@ void ReadJson(const JsonReader& from, M& map) {
     for (std::size_t i = 0; i < from.Value().Size(); ++i) {
         const JsonReader member = from.Child(i);
         const std::string& key = from.Value().KeyAt(i);
-        if constexpr (NamedEnum<Key>)
-            ReadJson(member, map[static_cast<Key>(ReadEnumKey(member, key, EnumTable::Of<Key>()))]);
-        else
-            ReadJson(member, map[key]);
+        member.Salvage([&] {
+            typename M::mapped_type value{};
+            ReadJson(member, value);
+            if constexpr (NamedEnum<Key>)
+                map[static_cast<Key>(ReadEnumKey(member, key, EnumTable::Of<Key>()))] = std::move(value);
+            else
+                map[key] = std::move(value);
+        });
     }
 }
 
@@ -114,20 +124,30 @@ void ReadJson(const JsonReader& from, T& record) {
 
 template <class T>
 void ReadJson(const JsonReader& from, FastArray<T>& items) {
-    // Slots that are not in use carry no meaning, and may be null.
-    std::vector<std::optional<T>> slots;
-    int count = 0;
     JsonFieldReader fields(from);
-    fields("_array", slots);
+    int count = 0;
     fields("_count", count);
-    if (count < 0 || count > std::ssize(slots))
-        from.Fail("_count is outside _array");
-    items = FastArray<T>(static_cast<int>(slots.size()));
-    for (int i = 0; i < count; ++i) {
-        if (!slots[i])
-            from.Fail("a slot in use is null");
-        items.Add(std::move(*slots[i]));
+    const std::optional<JsonReader> slots = fields.Take("_array");
+    if (slots)
+        slots->Expect(Json::Kind::Array);
+    const int size = slots ? static_cast<int>(slots->Value().Size()) : 0;
+    if (count < 0 || count > size)
+        from.Salvage([&] { from.Fail("_count is outside _array"); });
+    fields.Finish();
+
+    // Slots that are not in use carry no meaning, and may hold anything.
+    FastArray<T> read(size);
+    for (int i = 0; i < std::clamp(count, 0, size); ++i) {
+        const JsonReader slot = slots->Child(i);
+        T item{};
+        if (slot.Salvage([&] {
+                if (slot.Value().IsNull())
+                    slot.Fail("a slot in use is null");
+                ReadJson(slot, item);
+            }))
+            read.Add(std::move(item));
     }
+    items = std::move(read);
 }
 
 Json ToJson(const Vec2& value);
@@ -205,6 +225,15 @@ template <class T>
 T FromJson(const Json& document, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
     T value{};
     ReadJson(JsonReader(document, unknownKeys), value);
+    return value;
+}
+
+// Whatever of a damaged document reads as T; what does not is listed in `lost` (see JsonReader). Throws JsonError only
+// when the document is not T's kind of value at all.
+template <class T>
+T SalvageFromJson(const Json& document, std::vector<std::string>& lost) {
+    T value{};
+    ReadJson(JsonReader(document, lost), value);
     return value;
 }
 

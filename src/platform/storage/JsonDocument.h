@@ -36,6 +36,9 @@ public:
     static Json Array();
     static Json Object();
     static Json Parse(std::string_view text); // Throws JsonError.
+    // The first object in the text that is whole, whatever bytes come before its '{' or after its '}': what can be
+    // saved of a document that something else has written into. Throws JsonError when that object is not whole.
+    static Json ParseObjectWithin(std::string_view text);
 
     // Always gives text that parses: broken UTF-8 is replaced, and a number that is not finite becomes null.
     std::string Dump(bool indented = false) const;

@@ -21,15 +21,22 @@ public:
 
     template <class T>
     void operator()(std::string_view key, T& field) {
-        if (const std::optional<JsonReader> member = Take(key))
-            ReadJson(*member, field);
+        const std::optional<JsonReader> member = Take(key);
+        if (!member)
+            return;
+        if (!member->IsSalvaging())
+            return ReadJson(*member, field);
+        T read = field;
+        if (member->Salvage([&] { ReadJson(*member, read); }))
+            field = std::move(read);
     }
 
     void Finish() const { _object.RefuseUnknownKeys(_taken); }
 
-private:
+    // The member with that key, unless it is missing or null. Valid while this reader is.
     std::optional<JsonReader> Take(std::string_view key);
 
+private:
     const JsonReader& _object;
     std::vector<bool> _taken;
 };

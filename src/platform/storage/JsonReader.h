@@ -10,10 +10,15 @@ enum class UnknownKeys { Ignore, Refuse };
 
 // A place in a document that is being read into records. It remembers the way from the root, so that a failure can
 // say "LevelData[1].Data[7].EnemyHealth: expected a number". Valid while its parent and the document are.
+//
+// A reader that salvages, made with a list of what is lost, reads whatever it can of a damaged document: a field whose
+// value does not read keeps its default, and an element of a list, map or fast array that does not read is left
+// out. Each of these adds its failure to the list. For a player's own data, where one odd value must not cost the rest.
 class JsonReader {
 public:
     explicit JsonReader(const Json& root, UnknownKeys unknownKeys = UnknownKeys::Ignore)
         : _value(root), _unknownKeys(unknownKeys) {}
+    JsonReader(const Json& root, std::vector<std::string>& lost) : _value(root), _lost(&lost) {}
 
     const Json& Value() const { return _value; }
     JsonReader Child(std::size_t index) const { return JsonReader(*this, index); }
@@ -33,14 +38,34 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
     [[noreturn]] void FailExpecting(std::string_view expected) const;
 
+    bool IsSalvaging() const { return _lost != nullptr; }
+    // Runs `read`, and gives whether it succeeded. A failure throws, or where the reader salvages, is added to what is
+    // lost; `read` should then leave its target as it was.
+    template <class Read>
+    bool Salvage(const Read& read) const {
+        if (!IsSalvaging()) {
+            read();
+            return true;
+        }
+        try {
+            read();
+            return true;
+        } catch (const JsonError& error) {
+            _lost->push_back(error.what());
+            return false;
+        }
+    }
+
 private:
     JsonReader(const JsonReader& parent, std::size_t index)
-        : _value(parent._value[index]), _unknownKeys(parent._unknownKeys), _parent(&parent), _index(index) {}
+        : _value(parent._value[index]), _unknownKeys(parent._unknownKeys), _lost(parent._lost), _parent(&parent),
+          _index(index) {}
 
     std::string Path() const;
 
     const Json& _value;
-    UnknownKeys _unknownKeys;
+    UnknownKeys _unknownKeys = UnknownKeys::Ignore;
+    std::vector<std::string>* _lost = nullptr; // salvages when set
     const JsonReader* _parent = nullptr;
     std::size_t _index = 0;
 };

@@ -1,6 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <utility>
 
 #include "platform/base/Console.h"
@@ -10,15 +10,13 @@ namespace {
 
 constexpr std::string_view MainFile = "preferences.json";
 constexpr std::string_view BackupFile = "preferences.backup.json";
-// Bytes. A career's save and settings take a few thousand.
-constexpr std::size_t MostBytes = 1 << 20;
 
 } // namespace
 
 PreferenceStore::PreferenceStore(Folder folder) : _folder(std::move(folder)) {
     std::optional<Json> entries = Load(MainFile);
     _goodCopy = Load(BackupFile).value_or(Json::Object());
-    _isDirty = !entries && _goodCopy.Size() > 0;
+    _isDirty |= !entries && _goodCopy.Size() > 0;
     _entries = std::move(entries).value_or(_goodCopy);
 }
 
@@ -52,6 +50,10 @@ bool PreferenceStore::Flush() {
         return true;
     try {
         const std::string text = _entries.Dump(/*indented=*/true) + '\n';
+        // The next launch would refuse it, and start afresh.
+        if (text.size() > MostBytes)
+            throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
+                                        _folder.PathOf(MainFile), text.size(), MostBytes));
         _folder.Write(MainFile, text);
         _folder.Write(BackupFile, text);
         _isDirty = _isFailing = false;
@@ -80,9 +82,15 @@ void PreferenceStore::RequireFields(const JsonReader& object, std::span<const st
 // The last successful read gives the record.
 void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
     std::string stored;
-    const auto problemWith = [&read, &stored](const Json& entry, bool isWholeNeeded) -> std::optional<std::string> {
+    std::vector<std::string> lost;
+    const auto problemWith = [&](const Json& entry, bool isWholeNeeded) -> std::optional<std::string> {
         try {
-            stored = read(JsonReader(entry).Text(), isWholeNeeded);
+            if (isWholeNeeded)
+                stored = read(Json::Parse(JsonReader(entry).Text()), nullptr);
+            else if (entry.IsObject())
+                stored = read(entry, &lost);
+            else
+                stored = read(Json::ParseObjectWithin(JsonReader(entry).Text()), &lost);
             return std::nullopt;
         } catch (const JsonError& error) {
             return error.what();
@@ -102,9 +110,12 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
 
     const std::string kept = FreeDamagedName();
     const bool isUsable = !hasGoodCopy && !problemWith(entry, /*isWholeNeeded=*/false);
-    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}{}", key, *problem, kept,
+    std::erase(lost, *problem);
+    lost.insert(lost.begin(), *problem);
+    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}{}", key,
+                                  fmt::join(lost, "; "), kept,
                                   hasGoodCopy ? " and using the good copy"
-                                  : isUsable  ? " and using what it holds"
+                                  : isUsable  ? " and using what it holds, where what does not read takes its default"
                                               : ""));
     try {
         _folder.Write(kept, _entries.Dump(/*indented=*/true));
@@ -121,17 +132,37 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
 
 std::optional<Json> PreferenceStore::Load(std::string_view file) {
     const std::string kept = FreeDamagedName();
+    std::optional<std::string> text;
+    std::string problem;
     try {
-        const std::optional<std::string> text = _folder.ReadIfExists(file, MostBytes);
+        text = _folder.ReadIfExists(file, MostBytes);
         if (!text)
             return std::nullopt;
         Json entries = Json::Parse(*text);
         JsonReader(entries).Expect(Json::Kind::Object);
         return entries;
     } catch (const std::runtime_error& error) {
-        Console::LogError(
-            fmt::format("{} cannot be read ({}); keeping it as {}", _folder.PathOf(file), error.what(), kept));
+        problem = error.what();
     }
+    // Bytes around the object cost only themselves.
+    std::optional<Json> entries;
+    try {
+        if (text)
+            entries = Json::ParseObjectWithin(*text);
+    } catch (const JsonError&) {
+    }
+    if (entries) {
+        Console::LogError(fmt::format("{} holds more than its entries ({}); keeping it as {} and using the entries",
+                                      _folder.PathOf(file), problem, kept));
+        try {
+            _folder.Write(kept, *text);
+        } catch (const FileError& error) {
+            Console::LogError(error.what());
+        }
+        _isDirty = true; // written again without them
+        return entries;
+    }
+    Console::LogError(fmt::format("{} cannot be read ({}); keeping it as {}", _folder.PathOf(file), problem, kept));
     try {
         _folder.Rename(file, kept);
     } catch (const FileError& error) {

@@ -12,7 +12,8 @@ namespace Platform {
 
 // Named texts and numbers that last between launches, in "preferences.json". Each flush also leaves a good copy,
 // "preferences.backup.json". A file that cannot be read is logged and kept as "preferences.damaged-N.json", and the
-// good copy takes its place, as it does for a missing one.
+// good copy takes its place, as it does for a missing one. Bytes before or after a file's object cost only themselves:
+// the file is kept too, and its entries are used and written again without them.
 class PreferenceStore {
 public:
     explicit PreferenceStore(Folder folder);
@@ -34,23 +35,30 @@ public:
     //
     // Nothing when the entry is missing, or empty with no whole one in the good copy: nothing was stored. An entry that
     // is not whole is treated like a file that does not parse: logged and kept, and replaced by the good copy's entry
-    // if that one is whole. Where it is not, what the damaged entry holds is used and stored again whole, if it parses
-    // as the record, so that the next save does not replace the last of it with a fresh record.
+    // if that one is whole. Where it is not, whatever the damaged entry holds is used and stored again whole, so that
+    // the next save does not replace the last of it with a fresh record: every field that reads, where a value that
+    // does not takes its default, even from an entry that holds the record's object in place of its text.
     template <class T>
     std::optional<T> GetRecord(std::string_view key, std::span<const std::string_view> required = {}) {
         std::optional<T> record;
-        ReadOrRecover(key, [&record, required](const std::string& text, bool isWholeNeeded) {
-            const Json document = Json::Parse(text);
-            if (isWholeNeeded)
+        ReadOrRecover(key, [&record, required](const Json& document, std::vector<std::string>* lost) {
+            if (lost) {
+                record = SalvageFromJson<T>(document, *lost);
+            } else {
                 RequireFields(JsonReader(document), required);
-            record = FromJson<T>(document);
+                record = FromJson<T>(document);
+            }
             return ToJsonText(*record);
         });
         return record;
     }
 
-    // Writes what has changed. False when that failed: nothing saved before is lost, the changes stay pending, and
-    // the first failure in a row is logged.
+    // Bytes: the most that a launch reads of a file, and so the most that a flush writes. A career's save and settings
+    // take a few thousand.
+    static constexpr std::size_t MostBytes = 4 << 20;
+
+    // Writes what has changed. False when that failed, or when the file would pass MostBytes: nothing saved before is
+    // lost, the changes stay pending, and the first failure in a row is logged.
     bool Flush();
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
@@ -59,9 +67,9 @@ public:
     Event<bool> OnFlushed;
 
 private:
-    // Reads an entry's text and gives the record's text as it is stored now. Throws JsonError when it is not the
-    // record, or not a whole one while that is needed.
-    using Reader = std::function<std::string(const std::string& text, bool isWholeNeeded)>;
+    // Reads the record from the document of an entry's text, and gives the text of the record as it is stored now.
+    // Without a list of what is lost, throws JsonError unless the record is whole; with one, salvages what it can.
+    using Reader = std::function<std::string(const Json& document, std::vector<std::string>* lost)>;
 
     static void RequireFields(const JsonReader& object, std::span<const std::string_view> required);
     void Set(std::string_view key, Json value);

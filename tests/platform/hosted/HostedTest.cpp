@@ -1,5 +1,7 @@
 #include <atomic>
+#include <dlfcn.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
 
 #include "platform/base/Text.h"
@@ -14,6 +16,22 @@
 
 namespace Platform {
 namespace {
+
+// While it lives, reading the file at that path fails with the error, as a failing disk or a lost mount does for a
+// moment. Unlike permissions, this also holds for root.
+class FailingReads {
+public:
+    FailingReads(std::string path, int error) {
+        failingPath = std::move(path);
+        failure = error;
+    }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+    ~FailingReads() { failure = 0; }
+
+    static inline std::string failingPath;
+    static inline std::atomic<int> failure = 0;
+};
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,6 +167,29 @@ TEST_F(HostedTest, ADirectoryWhereTheIdBelongsGivesWayToIt) {
     EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("Removed the directory " + dataFolder.PathOf("device-id"))));
 }
 
+// A read that fails for a moment leaves the id as it was; a file that is refused, or holds no id, gives way to one.
+TEST_F(HostedTest, TheIdOutlivesAReadThatFails) {
+    const std::string id = Device().UniqueId();
+    {
+        const FailingReads failing(dataFolder.PathOf("device-id"), EIO);
+        EXPECT_NE(Device().UniqueId(), id);
+    }
+    EXPECT_EQ(Device().UniqueId(), id); // the next launch
+    EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("Input/output error. This launch goes by an id of its own")));
+
+    const auto isReplaced = [&id] {
+        const std::string replaced = Device().UniqueId();
+        return replaced != id && Device().UniqueId() == replaced;
+    };
+    dataFolder.Remove("device-id");
+    mkfifo(dataFolder.PathOf("device-id").c_str(), 0644);
+    EXPECT_TRUE(isReplaced()) << "a pipe";
+    for (const std::string& notAnId : {std::string(5000, 'a'), std::string("not an id")}) {
+        dataFolder.Write("device-id", notAnId);
+        EXPECT_TRUE(isReplaced()) << notAnId.substr(0, 20);
+    }
+}
+
 // The engine holds its data folder; see tests/robustness for two processes.
 TEST_F(HostedTest, ADataFolderIsHeldByOneGameAtATime) {
     EXPECT_THROW(DataFolderLock{Files::Data()}, DataFolderInUse);
@@ -210,3 +251,18 @@ TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
 
 } // namespace
 } // namespace Platform
+
+// The test program's calls reach this before the C library's.
+extern "C" ssize_t read(int file, void* bytes, size_t size) {
+    using Platform::FailingReads;
+    static auto* const real = reinterpret_cast<ssize_t (*)(int, void*, size_t)>(dlsym(RTLD_NEXT, "read"));
+    if (const int failure = FailingReads::failure.load(); failure != 0) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), ignored) ==
+            FailingReads::failingPath) {
+            errno = failure;
+            return -1;
+        }
+    }
+    return real(file, bytes, size);
+}

@@ -86,6 +86,35 @@ TEST_F(PreferencesTest, ARecordFromBeforeAFieldWasAddedIsWhole) {
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("coins is missing")));
 }
 
+// A file is refused only far beyond what the game stores, and a flush that would pass that bound keeps the old file, so
+// whatever the store writes, the next launch reads.
+TEST_F(PreferencesTest, WhatTheStoreWritesTheNextLaunchReads) {
+    Json filler = Json::Array();
+    for (int i = 0; i < 1'040'000 / 11; ++i)
+        filler.Add(1'000'000'000 + i);
+    const std::string compact = Json().Set("stage", 2).Set("filler", filler).Dump();
+    ASSERT_LT(compact.size(), 1u << 20);
+    const std::string padded = Json().Set("stage", 4).Dump() + std::string(3 << 19, ' ');
+    for (const auto& [file, stage] : {std::pair(compact, 2), std::pair(padded, 4)}) {
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            dataFolder.Write(name, file);
+        EXPECT_EQ(NextLaunch().GetInt("stage"), stage);
+    }
+
+    dataFolder.Write("preferences.json", compact);
+    PreferenceStore store = NextLaunch();
+    store.SetInt("stage", 3);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_GT(dataFolder.Read("preferences.json", PreferenceStore::MostBytes).size(), 1u << 20); // written indented
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 3);
+
+    store.SetString("name", std::string(PreferenceStore::MostBytes, 'w'));
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 3);
+    EXPECT_FALSE(NextLaunch().HasKey("name"));
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("more than the 4194304 that are read back")));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
     preferences.SetInt("stage", 1);
     preferences.Flush();
