@@ -56,28 +56,31 @@ DataFolderInUse::DataFolderInUse(std::string folder)
 DataFolderLock::DataFolderLock(const Folder& data) : _folder(Held(data)) {
     const Folder& folder = _folder;
     if (const std::optional<std::string> failure = folder.Unreachable()) {
-        Console::LogError(fmt::format("Progress and settings are not being saved in this launch. {}", *failure));
+        Console::LogWarning(fmt::format("{}; nothing is saved until the game starts again with it in place", *failure));
         return;
     }
-    _file = OpenLockFile(folder);
     const auto giveUp = std::chrono::steady_clock::now() + Patience;
-    while (true) {
-        const int cause = _isLocked ? 0 : TryLock(folder.Descriptor());
-        _isLocked = cause == 0;
-        // An older copy locks the file alone.
-        const int fileCause = _isLocked && _file >= 0 ? TryLock(_file) : 0;
-        if (cause != EWOULDBLOCK && fileCause != EWOULDBLOCK) {
-            if (cause != 0)
-                Console::LogWarning(fmt::format("Cannot lock the data folder {}: {}; only one copy of the game may run "
-                                                "with this folder",
-                                                folder.Root(), std::generic_category().message(cause)));
-            return;
-        }
-        if (std::chrono::steady_clock::now() >= giveUp) {
-            Release();
-            throw DataFolderInUse(folder.Root());
-        }
-        std::this_thread::sleep_for(RetryEvery);
+    // Waits out a copy that is ending. Gives 0, or why the lock cannot be had, such as another copy that holds it
+    // still.
+    const auto lockPatiently = [&giveUp](int descriptor) {
+        int cause = 0;
+        while ((cause = TryLock(descriptor)) == EWOULDBLOCK && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(RetryEvery);
+        return cause;
+    };
+    const int cause = lockPatiently(folder.Descriptor());
+    if (cause == EWOULDBLOCK)
+        throw DataFolderInUse(folder.Root());
+    _isLocked = cause == 0;
+    if (!_isLocked)
+        Console::LogWarning(fmt::format("Cannot lock the data folder {}: {}; only one copy of the game may run with "
+                                        "this folder",
+                                        folder.Root(), std::generic_category().message(cause)));
+    // Only now, so that a copy that is refused changes nothing. An older copy locks the file alone.
+    _file = OpenLockFile(folder);
+    if (_file >= 0 && lockPatiently(_file) == EWOULDBLOCK) {
+        Release();
+        throw DataFolderInUse(folder.Root());
     }
 }
 

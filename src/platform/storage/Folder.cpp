@@ -294,8 +294,8 @@ std::optional<std::string> Folder::Unreachable() const {
 Folder::Base Folder::Find(bool isMade) const {
     if (_held) {
         if (_held->Id() < 0 && isMade)
-            throw FileError(fmt::format("{} when the game started, so nothing is written there until it starts again",
-                                        _held->Failure()));
+            throw FileError(
+                fmt::format("At launch: {}. Nothing is written there until the game starts again", _held->Failure()));
         return Base(_held->Id(), /*isOwned=*/false);
     }
     if (isMade)
