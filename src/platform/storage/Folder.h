@@ -66,8 +66,8 @@ public:
 
     // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
     // power cut, the file holds either all of the old bytes or all of the new. The temporary is the room kept for the
-    // next version; whatever else is in its way is removed. A file that is a link is written where the link leads, and
-    // stays a link. Waits for the disk: not for every frame.
+    // next version; whatever else is in its way is removed. A file that is a link to a regular file, say in a synced
+    // folder, is written there, and stays a link; any other link is replaced. Waits for the disk: not for every frame.
     void Write(std::string_view name, std::string_view bytes, Room room = Room::KeptForNext) const;
 
     // Adds one line and its line break, whole or not at all. When a crash cut the file's last line short, the new one
