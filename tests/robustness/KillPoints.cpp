@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 namespace Testing::KillPoints {
 namespace {
@@ -61,5 +64,34 @@ extern "C" int unlink(const char* path) {
     const int result = real(path);
     if (result == 0)
         Testing::KillPoints::AfterStep("remove", path);
+    return result;
+}
+
+namespace {
+
+// Where a name relative to a directory that the game holds open lies.
+std::string PathAt(int directory, const char* name) {
+    if (directory == AT_FDCWD || name[0] == '/')
+        return name;
+    char held[4096];
+    const ssize_t size = readlink(fmt::format("/proc/self/fd/{}", directory).c_str(), held, sizeof held);
+    return size > 0 ? fmt::format("{}/{}", std::string_view(held, static_cast<std::size_t>(size)), name) : name;
+}
+
+} // namespace
+
+extern "C" int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) {
+    static auto* const real = Testing::KillPoints::Real<int(int, const char*, int, const char*)>("renameat");
+    const int result = real(fromDirectory, from, toDirectory, to);
+    if (result == 0)
+        Testing::KillPoints::AfterStep("rename", PathAt(toDirectory, to).c_str());
+    return result;
+}
+
+extern "C" int unlinkat(int directory, const char* path, int flags) {
+    static auto* const real = Testing::KillPoints::Real<int(int, const char*, int)>("unlinkat");
+    const int result = real(directory, path, flags);
+    if (result == 0)
+        Testing::KillPoints::AfterStep("remove", PathAt(directory, path).c_str());
     return result;
 }

@@ -122,6 +122,75 @@ TEST(OneCopy, ASecondCopyIsRefusedAndChangesNothingAndAKilledOneHoldsNothingBack
     EXPECT_EQ(HardCurrencyIn(next.output), bought);
 }
 
+// Whatever becomes of the lock file, the game holds the folder itself: a second copy is refused, and the first saves.
+TEST(OneCopy, TheLockHoldsWhateverBecomesOfItsFile) {
+    namespace fs = std::filesystem;
+    const std::string LockFile = "cindervale.lock";
+    const struct {
+        std::string_view what;
+        std::function<void(const Folder&data)> before, meanwhile;
+        bool isOrdinaryUser, isWritable = true;
+    } cases[] = {
+        {"it is removed", [](const Folder&) {}, [&](const Folder& data) { data.Remove(LockFile); }, false},
+        {"it cannot be opened", [](const Folder&) {},
+         [&](const Folder& data) { fs::permissions(data.PathOf(LockFile), fs::perms::none); }, true},
+        {"it is not there, in a read-only folder",
+         [&](const Folder& data) {
+             data.Remove(LockFile);
+             fs::permissions(data.Root(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const Folder&) {}, true, false},
+        {"it is a link to the folder",
+         [&](const Folder& data) {
+             data.Remove(LockFile);
+             fs::create_symlink(".", data.PathOf(LockFile));
+         },
+         [](const Folder&) {}, false},
+    };
+    for (const auto& [what, before, meanwhile, isOrdinaryUser, isWritable] : cases) {
+        SCOPED_TRACE(what);
+        const Installation game;
+        game.PlayIn();
+        const Cues cues;
+        before(game.data);
+        const auto asTheUser = [isOrdinaryUser] {
+            if (isOrdinaryUser)
+                SetPrivileges(false);
+        };
+        Child first = game.Start([&](Session& session) {
+            asTheUser();
+            session.Launch();
+            Say("ready");
+            cues.Await(session, "bought");
+            alarm(60); // a game that freezes at its save ends, and says so
+            Services::Get<CurrencyService>().AddCurrencyAmount(CurrencyIds::HardCurrency, 1000, /*forceSave=*/true);
+            SayHardCurrency(session);
+        });
+        ASSERT_THAT(ReadUntil(first, "ready"), HasSubstr("ready"));
+        meanwhile(game.data);
+
+        const Outcome refused = game.Launch([&](Session& session) {
+            asTheUser();
+            session.Launch();
+            Say("ready");
+        });
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_THAT(refused.output, testing::Not(HasSubstr("ready")));
+        EXPECT_THAT(refused.output, HasSubstr("Another copy of the game is running"));
+        cues.Give("bought");
+        const Outcome firstEnd = first.Finish();
+        fs::permissions(game.data.Root(), fs::perms::owner_all);
+        EXPECT_THAT(firstEnd, EndedWell());
+        if (!isWritable)
+            continue;
+        const Outcome next = game.Launch([](Session& session) {
+            session.Launch();
+            SayHardCurrency(session);
+        });
+        EXPECT_EQ(HardCurrencyIn(next.output), HardCurrencyIn(firstEnd.output));
+    }
+}
+
 Json PlayerOf(const std::string& said) {
     const size_t start = said.find("state ");
     if (start == std::string::npos)

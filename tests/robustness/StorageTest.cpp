@@ -3,14 +3,17 @@
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include "core/currency/CurrencyService.h"
 #include "core/save/SaveService.h"
 #include "platform/base/Text.h"
 #include "platform/scene/FrameEvents.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Eyes.h"
 #include "robustness/Installation.h"
+#include "support/FullDisk.h"
 
 namespace Testing {
 namespace {
@@ -25,6 +28,29 @@ std::string SaveDigest(const PreferenceStore& store = Preferences::Get()) {
 void Say(std::string_view line) {
     fmt::print("{}\n", line);
     std::fflush(stdout);
+}
+
+// The value after "word " in the output.
+std::string Told(const std::string& output, std::string_view word) {
+    for (const std::string& line : Split(output, '\n'))
+        if (line.starts_with(fmt::format("{} ", word)))
+            return line.substr(word.size() + 1);
+    return "";
+}
+
+std::string Balances() {
+    auto& bank = Services::Get<CurrencyService>();
+    return fmt::format("{} {}", bank.GetCurrencyAmount(CurrencyIds::SoftCurrency).Amount(),
+                       bank.GetCurrencyAmount(CurrencyIds::HardCurrency).Amount());
+}
+
+// A purchase and a reward, each saved at once.
+void BuyAndEarn(Session& session) {
+    session.Wait(2);
+    auto& bank = Services::Get<CurrencyService>();
+    bank.AddCurrencyAmount(CurrencyIds::HardCurrency, 300, /*forceSave=*/true);
+    bank.AddCurrencyAmount(CurrencyIds::SoftCurrency, 40, /*forceSave=*/true);
+    session.Wait(1);
 }
 
 // Buys, plays, goes to the background and collects a run's pay.
@@ -155,10 +181,16 @@ std::pair<std::string, std::string> SaveAtQuitAndAtRelaunch(const Installation& 
 
 // A directory, a link or litter where the game puts a temporary file, or where its files belong.
 TEST(Storage, ADamagedDataFolderStillKeepsProgress) {
+    // In place of the room that each temporary keeps.
     const auto blockTemporaries = [](const Folder& data, const std::function<void(const std::string&)>& block) {
+        std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(data.Root()))
-            if (entry.is_regular_file())
-                block(entry.path().filename().string() + ".tmp");
+            if (const std::string name = entry.path().filename(); entry.is_regular_file() && !name.ends_with(".tmp"))
+                files.push_back(name);
+        for (const std::string& file : files) {
+            data.Remove(file + ".tmp");
+            block(file + ".tmp");
+        }
     };
     const struct {
         std::string_view damage;
@@ -304,6 +336,120 @@ TEST(Storage, AReadOnlyFolderIsReportedAndLosesNothing) {
             SpendAndEarn(session);
         },
         "Permission denied");
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+// A disk that is mounted late, or a link that leads to it once it is: the game that started without it writes nothing
+// of what it played over the career that the disk holds. It saves where it started, or, with nowhere then, nowhere.
+TEST(Storage, OnlyTheFolderFoundAtLaunchIsWritten) {
+    namespace fs = std::filesystem;
+    const Installation veteran;
+    veteran.PlayIn();
+    const std::string career = veteran.data.Read("preferences.json");
+    const TemporaryFolder disk;
+    const Folder cameLater(disk.PathOf("cindervale"));
+    const struct {
+        std::string_view what;
+        std::function<void(const Installation&game)> before, meanwhile;
+        const Folder& career;
+        bool isSaved;
+    } cases[] = {
+        {"a link to a disk that comes later",
+         [&](const Installation& game) { fs::create_symlink(cameLater.Root(), game.data.Root()); },
+         [&](const Installation& game) {
+             fs::create_directory(cameLater.Root());
+             game.CopyDataOf(veteran);
+         },
+         cameLater, false},
+        {"a disk mounted over the folder later", [](const Installation&) {},
+         [&](const Installation& game) {
+             if (mount(veteran.data.Root().c_str(), game.data.Root().c_str(), nullptr, MS_BIND, nullptr) != 0)
+                 throw std::runtime_error(fmt::format("cannot mount: {}", std::strerror(errno)));
+         },
+         veteran.data, true},
+    };
+    for (const auto& [what, before, meanwhile, kept, isSaved] : cases) {
+        SCOPED_TRACE(what);
+        const Installation game;
+        before(game);
+        const Outcome outcome = game.Launch([&](Session& session) {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                throw std::runtime_error(fmt::format("cannot mount: {}", std::strerror(errno)));
+            session.Launch();
+            meanwhile(game);
+            BuyAndEarn(session);
+            Say("played " + Balances());
+        });
+        ASSERT_THAT(outcome, EndedWell());
+        EXPECT_EQ(kept.Read("preferences.json"), career);
+        EXPECT_EQ(kept.Read("preferences.backup.json"), career);
+        EXPECT_EQ(Contains(outcome.output, "not being saved"), !isSaved) << outcome.output;
+        if (!isSaved)
+            continue;
+        const Outcome next = game.Launch([](Session& session) {
+            session.Launch();
+            Say("played " + Balances());
+        });
+        EXPECT_EQ(Told(next.output, "played"), Told(outcome.output, "played"));
+    }
+}
+
+// A disk that fills up while the game runs still takes each save that does not outgrow the one before by much: the
+// room for it was kept beforehand.
+TEST(Storage, ARealFullDiskStillTakesTheNextSave) {
+    const Installation veteran, game;
+    veteran.PlayIn();
+    std::filesystem::create_directories(game.data.Root());
+    const Outcome outcome = game.Launch([&](Session& session) {
+        const SmallDisk disk(game.data.Root(), 8 << 20);
+        if (!disk.Failure().empty()) {
+            Say("skipped: " + disk.Failure());
+            return;
+        }
+        game.CopyDataOf(veteran);
+        session.Launch();
+        session.Wait(2);
+        Services::Get<CurrencyService>().AddCurrencyAmount(CurrencyIds::SoftCurrency, 1, /*forceSave=*/true);
+        disk.Fill();
+        BuyAndEarn(session);
+        Say("played " + Balances());
+        Say("made " + SaveDigest());
+        session.Quit();
+        Say("kept " + SaveDigest(PreferenceStore(game.data)));
+    });
+    if (Contains(outcome.output, "skipped: "))
+        GTEST_SKIP() << Told(outcome.output, "skipped:");
+    ASSERT_THAT(outcome, EndedWell());
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved")));
+    EXPECT_EQ(Told(outcome.output, "kept"), Told(outcome.output, "made")) << outcome.output;
+}
+
+// Saves that the player keeps in a synced folder, through links from the data folder, are saved there.
+TEST(Storage, ASaveThatIsALinkIsSavedWhereItLeads) {
+    namespace fs = std::filesystem;
+    const Installation game;
+    game.PlayIn();
+    const TemporaryFolder synced;
+    const std::string before = SaveDigest(PreferenceStore(game.data));
+    for (const char* file : {"preferences.json", "preferences.backup.json"}) {
+        fs::rename(game.data.PathOf(file), synced.PathOf(file));
+        fs::create_symlink(synced.PathOf(file), game.data.PathOf(file));
+    }
+    const Outcome outcome = game.Launch([](Session& session) {
+        session.Launch();
+        BuyAndEarn(session);
+        Say("made " + SaveDigest());
+    });
+    ASSERT_THAT(outcome, EndedWell());
+    EXPECT_NE(Told(outcome.output, "made"), before);
+    EXPECT_EQ(SaveDigest(PreferenceStore(synced)), Told(outcome.output, "made"));
+    for (const char* file : {"preferences.json", "preferences.backup.json"})
+        EXPECT_TRUE(fs::is_symlink(game.data.PathOf(file))) << file;
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 # The system's requests to end the real game, and two copies of it on one data folder. A hang-up (a closed terminal)
 # or a quit signal (Ctrl+\) ends it as closing its window does, even twice in a row as a terminal may send it: the next
 # launch, by the scripted player, is offered the run with the kills it had; a game started by nohup ignores hang-ups. A
-# second copy says in a box of its own that the first one runs, and closes without touching a file once the box is
-# closed; after a kill -9 of the first, the next copy starts at once.
+# second copy says in a box of its own that the first one runs, even when the lock file was removed meanwhile, and closes
+# without touching a file once the box is closed; after a kill -9 of the first, the next copy starts at once.
 # Usage: one-copy.sh GAME PLAYTEST, on a display of its own (xvfb-run).
 set -euo pipefail
 set -m # what this starts in the background answers Ctrl+C and Ctrl+\ as from a terminal
@@ -88,7 +88,9 @@ kill -HUP "$game"
 sleep 1
 kill -0 "$game" 2>/dev/null && ! grep -q Quitting "$log" || fail "a hang-up ended the game that nohup started"
 
-# Once the first copy is killed outright, the system has let go of its lock: the next one starts at once.
+# The game locks the folder itself: without the lock file, which anyone may remove, a second copy is refused all the
+# same. Once the first copy is killed outright, the system has let go of its lock: the next one starts at once.
+rm "$CINDERVALE_DATA_DIR/cindervale.lock"
 second_copy_is_refused
 kill -KILL "$game"
 { wait "$game"; } 2>/dev/null || true

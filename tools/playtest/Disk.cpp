@@ -17,15 +17,6 @@ constexpr rlim_t FullDiskBytes = 4;
 
 std::optional<rlimit> usualSizeLimit;
 
-void SetPrivileges(bool hasThem) {
-    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-    syscall(SYS_capget, &self, sets);
-    for (auto& set : sets)
-        set.effective = hasThem ? set.permitted : 0;
-    syscall(SYS_capset, &self, sets);
-}
-
 void SetWritable(const std::string& folder, bool isWritable) {
     using fs::perms;
     const perms file = isWritable ? perms::owner_read | perms::owner_write : perms::owner_read;
@@ -48,6 +39,15 @@ void SetFull(bool isFull) {
 }
 
 } // namespace
+
+void SetPrivileges(bool hasThem) {
+    __user_cap_header_struct self{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &self, sets);
+    for (auto& set : sets)
+        set.effective = hasThem ? set.permitted : 0;
+    syscall(SYS_capset, &self, sets);
+}
 
 void SetDisk(const std::string& dataFolder, DiskCondition condition) {
     SetFull(false);

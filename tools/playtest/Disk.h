@@ -13,4 +13,7 @@ enum class DiskCondition {
 
 void SetDisk(const std::string& dataFolder, DiskCondition condition);
 
+// Whether the process may pass the files' permissions, as root may. Without, even root acts as an ordinary user.
+void SetPrivileges(bool hasThem);
+
 } // namespace Playtest

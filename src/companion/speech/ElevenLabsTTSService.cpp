@@ -110,7 +110,7 @@ void ElevenLabsTTSService::HandleHttpResponse(const std::string& audioData, bool
 void ElevenLabsTTSService::SaveAudioClip(const std::string& audioData, const std::string& filePath) {
     try {
         if (AudioClip::FromBytes(audioData))
-            FolderOf(filePath).Write(NameOf(filePath), audioData);
+            Files::Data().Write(NameOf(filePath), audioData, Folder::Room::None); // each line is written once
     } catch (const FileError& error) {
         OrrowinLogger::LogError(error.what()); // a full disk is no reason for silence
     }

@@ -16,12 +16,13 @@ private:
 };
 
 // Keeps a data folder to one running game: two would each save over what the other earned or bought, and both would
-// offer to resume the same run. It makes the folder and locks its file "cindervale.lock" for as long as the engine
-// lasts. The system lets go of the lock when the process ends, however it ends, so a killed game leaves nothing in the
-// way of the next one; the file itself stays, and is never removed.
+// offer to resume the same run. It locks the directory that the opened folder holds, for as long as the engine lasts,
+// so no file that anyone removes or changes meanwhile lets a second game in. The system lets go of the lock when the
+// process ends, however it ends, so a killed game leaves nothing in the way of the next one. The file
+// "cindervale.lock" is locked too, where it can be, for the versions of the game that lock only that.
 //
-// A folder that cannot be made, or a lock file that cannot be opened, is not locked: nothing reaches that disk, which
-// the first write reports, so nothing can be undone there either.
+// A folder that could not be opened is not locked: nothing reaches that disk in this launch, which it says. A folder
+// that the system cannot lock is used unlocked, with a warning.
 class DataFolderLock : public Module {
 public:
     static constexpr const char* FileName = "cindervale.lock";
@@ -33,7 +34,11 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    int _descriptor = -1;
+    void Release();
+
+    Folder _folder;
+    bool _isLocked = false;
+    int _file = -1;
 };
 
 } // namespace Platform

@@ -17,7 +17,7 @@ const Folder& Located(const std::optional<Folder>& folder) {
 } // namespace
 
 void Locate(std::string dataFolder, std::string contentFolder) {
-    data.emplace(std::move(dataFolder), Folder::Names::Own);
+    data.emplace(Folder::Open(std::move(dataFolder), Folder::Names::Own));
     content.emplace(std::move(contentFolder));
 }
 

@@ -7,9 +7,10 @@
 // The two places where the program keeps files. The launcher says where they are, before anything asks.
 namespace Platform::Files {
 
+// Makes the data folder unless it exists, and opens it.
 void Locate(std::string dataFolder, std::string contentFolder);
 
-// The player's own: saves, caches and journals. It is made by the first write.
+// The player's own: saves, caches and journals. The directory found at its path when it was located, and no other.
 const Folder& Data();
 // What ships with the game; never written. Until it is located, the folder "content" beside the program.
 const Folder& Content();

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Platform {
 namespace {
 
 constexpr std::size_t MaxNameLength = 128;
+// As many links as the system itself follows on one path.
+constexpr int MostLinks = 40;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, std::string_view cause) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path, cause));
@@ -25,13 +29,22 @@ constexpr std::size_t MaxNameLength = 128;
     Fail(action, path, std::generic_category().message(code));
 }
 
-class Descriptor {
+// Not inherited by the programs that the game starts, and not blocking, so that a pipe cannot hold the game up.
+int OpenAt(int directory, const std::string& name, int flags) {
+    return openat(directory, name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+}
+
+class Handle {
 public:
-    Descriptor(const std::string& path, int flags) : _id(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (IsOpen())
+    explicit Handle(int id = -1, bool isOwned = true) : _id(id), _isOwned(isOwned) {}
+    Handle(Handle&& other) noexcept : _id(std::exchange(other._id, -1)), _isOwned(other._isOwned) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(_id, other._id);
+        std::swap(_isOwned, other._isOwned);
+        return *this;
+    }
+    ~Handle() {
+        if (IsOpen() && _isOwned)
             close(_id);
     }
 
@@ -50,6 +63,7 @@ public:
 
 private:
     int _id;
+    bool _isOwned;
 };
 
 // A link on the way to the folder that leads nowhere, which making the folder would report as "File exists".
@@ -80,21 +94,172 @@ void MakeFolder(const std::filesystem::path& folder) {
     Fail("make the folder", folder, error.value());
 }
 
-std::string MakeParentOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    MakeFolder(parent);
-    return parent;
+// A file, a directory tree, or a link, which is not followed.
+void RemoveAt(int directory, const std::string& name, const std::string& path) {
+    if (unlinkat(directory, name.c_str(), 0) == 0 || errno == ENOENT)
+        return;
+    if (errno != EISDIR && errno != EPERM)
+        Fail("remove", path);
+    std::vector<std::string> inside;
+    const Handle tree(OpenAt(directory, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    DIR* const entries = tree.IsOpen() ? fdopendir(dup(tree.Id())) : nullptr;
+    if (!entries)
+        Fail("remove", path);
+    while (const dirent* entry = readdir(entries))
+        if (const std::string_view found = entry->d_name; found != "." && found != "..")
+            inside.emplace_back(found);
+    closedir(entries);
+    for (const std::string& each : inside)
+        RemoveAt(tree.Id(), each, path + "/" + each);
+    if (unlinkat(directory, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        Fail("remove", path);
 }
 
-// A file, a directory tree, or a link, which is not followed.
-void RemoveAnything(const std::string& path) {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-    if (error)
-        Fail("remove", path, error.value());
+// Where a file of the folder lies: the directory that holds it, and its name there.
+struct Place {
+    Handle directory;
+    std::string name;
+    std::string path; // for messages
+
+    // Follows a link at the name to the file that it leads to, which may lie outside the folder, such as a save kept in
+    // a synced folder. A link that leads to no regular file, such as one to a device or to nowhere, is the one
+    // replaced, as any other stranger where the file belongs.
+    void FollowLinks() {
+        Handle way(directory.Id(), /*isOwned=*/false);
+        std::string at = name, shown = path;
+        for (int links = 0; links < MostLinks; ++links) {
+            struct stat status {};
+            if (fstatat(way.Id(), at.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return;
+            if (S_ISREG(status.st_mode)) {
+                if (links > 0)
+                    *this = {std::move(way), std::move(at), std::move(shown)};
+                return;
+            }
+            std::string target(PATH_MAX, '\0');
+            const ssize_t size = readlinkat(way.Id(), at.c_str(), target.data(), target.size());
+            if (!S_ISLNK(status.st_mode) || size <= 0)
+                return;
+            target.resize(static_cast<std::size_t>(size));
+            const std::filesystem::path leads(target);
+            Handle next(
+                OpenAt(way.Id(), leads.has_parent_path() ? leads.parent_path().string() : ".", O_RDONLY | O_DIRECTORY));
+            if (!next.IsOpen() || !leads.has_filename())
+                return;
+            shown = (leads.is_absolute() ? leads : std::filesystem::path(shown).parent_path() / leads).string();
+            way = std::move(next);
+            at = leads.filename();
+        }
+    }
+};
+
+// The name's directory inside the folder, made as needed.
+Place PlaceIn(int folder, std::string_view name, const std::string& path) {
+    Place place{Handle(folder, /*isOwned=*/false), "", path};
+    const std::vector<std::string> steps = Split(name, '/');
+    std::string way;
+    for (std::size_t step = 0; step + 1 < steps.size(); ++step) {
+        way += "/" + steps[step];
+        if (mkdirat(place.directory.Id(), steps[step].c_str(), 0755) != 0 && errno != EEXIST)
+            Fail("make the folder", path.substr(0, path.size() - name.size()) + way.substr(1));
+        Handle next(OpenAt(place.directory.Id(), steps[step], O_RDONLY | O_DIRECTORY));
+        if (!next.IsOpen())
+            Fail("make the folder", path.substr(0, path.size() - name.size()) + way.substr(1));
+        place.directory = std::move(next);
+    }
+    place.name = steps.back();
+    return place;
+}
+
+// Room for a version that grows by half, and in whole pages, since a disk hands out no less.
+constexpr off_t RoomFor(std::size_t bytes) {
+    constexpr off_t Page = 4096;
+    return (static_cast<off_t>(bytes + bytes / 2) / Page + 1) * Page;
+}
+
+// The temporary of a file's next version, taken in turn: a writer that finds it taken waits for it, so two threads or
+// two running games never share it, and its name can be fixed. A killed game leaves no litter that the next write does
+// not reuse, and a temporary kept as room is written into.
+Handle TakeTemporary(const Place& place, const std::string& temporary) {
+    const std::string path = place.path + ".tmp";
+    // Other writers may beat it to the temporary again and again, but not for ever.
+    constexpr int MostTries = 1000;
+    for (int tries = 0;; ++tries) {
+        if (tries == MostTries)
+            Fail("write", path, EBUSY);
+        struct stat found {};
+        const bool isRoom = fstatat(place.directory.Id(), temporary.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISREG(found.st_mode) && found.st_nlink == 1;
+        // The temporary is the folder's own, so whatever else stands in its way goes: a link, a pipe, or worse.
+        if (!isRoom)
+            RemoveAt(place.directory.Id(), temporary, path);
+        // Opened from its start: the new version is written over whatever the room held.
+        Handle file(OpenAt(place.directory.Id(), temporary, O_WRONLY | O_NOFOLLOW | (isRoom ? 0 : O_CREAT | O_EXCL)));
+        if (!file.IsOpen()) {
+            const bool isBeaten = isRoom ? errno == ENOENT || errno == ELOOP : errno == EEXIST;
+            if (isBeaten)
+                continue; // another writer came between
+            Fail("write", path);
+        }
+        while (flock(file.Id(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                Fail("write", path);
+        // The writer before may have made this one the file meanwhile.
+        struct stat taken {};
+        struct stat there {};
+        if (fstat(file.Id(), &taken) == 0 &&
+            fstatat(place.directory.Id(), temporary.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            taken.st_ino == there.st_ino && taken.st_dev == there.st_dev)
+            return file;
+    }
+}
+
+// Takes room on the disk for the file's next version, unless another writer already took the temporary.
+void KeepRoom(const Place& place, const std::string& temporary, std::size_t bytes) {
+    const Handle room(OpenAt(place.directory.Id(), temporary, O_WRONLY | O_NOFOLLOW | O_CREAT | O_EXCL));
+    if (!room.IsOpen())
+        return;
+    // A disk too full for that may still hold what the old version freed. Should even that fail, the next write tries
+    // its luck, and says so if it fails.
+    if (posix_fallocate(room.Id(), 0, RoomFor(bytes)) != 0)
+        posix_fallocate(room.Id(), 0, static_cast<off_t>(bytes));
 }
 
 } // namespace
+
+class Folder::Directory {
+public:
+    explicit Directory(const std::string& root) {
+        try {
+            MakeFolder(root);
+        } catch (const FileError& error) {
+            _failure = error.what();
+            return;
+        }
+        _id = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_id < 0)
+            _failure = fmt::format("Cannot open the folder {}: {}", root, std::generic_category().message(errno));
+    }
+    Directory(const Directory&) = delete;
+    Directory& operator=(const Directory&) = delete;
+    ~Directory() {
+        if (_id >= 0)
+            close(_id);
+    }
+
+    int Id() const { return _id; }
+    const std::string& Failure() const { return _failure; }
+
+private:
+    int _id = -1;
+    std::string _failure;
+};
+
+// The directory that names are relative to during one operation; none where there is no directory to read.
+class Folder::Base : public Handle {
+public:
+    using Handle::Handle;
+};
 
 bool IsSafeName(std::string_view name) {
     const auto isPlain = [](char c) {
@@ -104,18 +269,51 @@ bool IsSafeName(std::string_view name) {
     return !name.empty() && name.size() <= MaxNameLength && name.front() != '.' && std::ranges::all_of(name, isPlain);
 }
 
+Folder Folder::Open(std::string root, Names names) {
+    Folder folder(std::move(root), names);
+    folder._held = std::make_shared<const Directory>(folder._root);
+    return folder;
+}
+
 std::string Folder::PathOf(std::string_view name) const {
     if (!std::ranges::all_of(Split(name, '/'), IsSafeName))
         throw FileError(fmt::format("Refused the unsafe file name \"{}\"", name));
     return fmt::format("{}/{}", _root, name);
 }
 
+int Folder::Descriptor() const {
+    return _held ? _held->Id() : -1;
+}
+
+std::optional<std::string> Folder::Unreachable() const {
+    if (_held && _held->Id() < 0)
+        return _held->Failure();
+    return std::nullopt;
+}
+
+Folder::Base Folder::Find(bool isMade) const {
+    if (_held) {
+        if (_held->Id() < 0 && isMade)
+            throw FileError(
+                fmt::format("At launch: {}. Nothing is written there until the game starts again", _held->Failure()));
+        return Base(_held->Id(), /*isOwned=*/false);
+    }
+    if (isMade)
+        MakeFolder(_root);
+    Base directory(open(_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.IsOpen() && (isMade || (errno != ENOENT && errno != ENOTDIR)))
+        Fail("open the folder", _root);
+    return directory;
+}
+
 void Folder::Make() const {
-    MakeFolder(_root);
+    Find(/*isMade=*/true);
 }
 
 bool Folder::Exists(std::string_view name) const {
-    return access(PathOf(name).c_str(), F_OK) == 0;
+    PathOf(name); // refuses an unsafe name
+    const Base base = Find(/*isMade=*/false);
+    return base.IsOpen() && faccessat(base.Id(), std::string(name).c_str(), F_OK, 0) == 0;
 }
 
 std::string Folder::Read(std::string_view name, std::size_t mostBytes) const {
@@ -127,7 +325,10 @@ std::string Folder::Read(std::string_view name, std::size_t mostBytes) const {
 
 std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size_t mostBytes) const {
     const std::string path = PathOf(name);
-    const Descriptor file(path, O_RDONLY); // not blocking, so that a pipe cannot hold the game up
+    const Base base = Find(/*isMade=*/false);
+    if (!base.IsOpen())
+        return std::nullopt;
+    const Handle file(OpenAt(base.Id(), std::string(name), O_RDONLY));
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
@@ -166,68 +367,68 @@ std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size
     return bytes;
 }
 
-void Folder::Write(std::string_view name, std::string_view bytes) const {
-    const std::string path = PathOf(name);
-    // Writers to one directory take turns, so two threads or two running games never share the temporary file, and
-    // its name can be fixed: a killed game leaves no litter that the next write does not reuse.
-    const Descriptor directory(MakeParentOf(path), O_RDONLY | O_DIRECTORY);
-    flock(directory.Id(), LOCK_EX);
-
-    // The temporary is the folder's own, so whatever stands in its way goes: the litter of a killed write, or worse.
-    const std::string temporary = path + ".tmp";
-    RemoveAnything(temporary);
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Id()) != 0) {
+void Folder::Write(std::string_view name, std::string_view bytes, Room room) const {
+    const Base base = Find(/*isMade=*/true);
+    Place place = PlaceIn(base.Id(), name, PathOf(name));
+    place.FollowLinks();
+    const std::string temporary = place.name + ".tmp";
+    const Handle file = TakeTemporary(place, temporary);
+    struct stat kept {};
+    fstat(file.Id(), &kept);
+    const auto failAndKeepRoom = [&](std::string_view action, const std::string& path) {
         const int cause = errno;
-        unlink(temporary.c_str());
-        Fail("write", temporary, cause);
+        // Gives back what the version took beyond the room that was kept for it.
+        [[maybe_unused]] const int ignored = ftruncate(file.Id(), kept.st_size);
+        Fail(action, path, cause);
+    };
+    if (!file.WriteAll(bytes) || ftruncate(file.Id(), static_cast<off_t>(bytes.size())) != 0 || fsync(file.Id()) != 0)
+        failAndKeepRoom("write", place.path + ".tmp");
+    struct stat status {};
+    if (_names == Names::Own && fstatat(place.directory.Id(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        Console::LogWarning(fmt::format("Removed the directory {} that stood where the game keeps a file", place.path));
+        RemoveAt(place.directory.Id(), place.name, place.path);
     }
-    if (struct stat status{}; _names == Names::Own && lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        Console::LogWarning(fmt::format("Removed the directory {} that stood where the game keeps a file", path));
-        try {
-            RemoveAnything(path);
-        } catch (const FileError&) {
-            unlink(temporary.c_str());
-            throw;
-        }
-    }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        unlink(temporary.c_str());
-        Fail("replace", path, cause);
-    }
-    fsync(directory.Id());
+    if (renameat(place.directory.Id(), temporary.c_str(), place.directory.Id(), place.name.c_str()) != 0)
+        failAndKeepRoom("replace", place.path);
+    fsync(place.directory.Id());
+    if (room == Room::KeptForNext)
+        KeepRoom(place, temporary, bytes.size());
 }
 
 std::size_t Folder::AppendLine(std::string_view name, std::string_view line) const {
-    const std::string path = PathOf(name);
-    MakeParentOf(path);
-    const Descriptor file(path, O_RDWR | O_CREAT | O_APPEND);
+    const Base base = Find(/*isMade=*/true);
+    const Place place = PlaceIn(base.Id(), name, PathOf(name));
+    const Handle file(OpenAt(place.directory.Id(), place.name, O_RDWR | O_CREAT | O_APPEND));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Id(), &status) != 0)
-        Fail("write", path);
+        Fail("write", place.path);
     char last = '\n';
     if (status.st_size > 0 && pread(file.Id(), &last, 1, status.st_size - 1) != 1)
-        Fail("read", path);
+        Fail("read", place.path);
     const std::string whole = fmt::format("{}{}\n", last == '\n' ? "" : "\n", line);
     if (!file.WriteAll(whole)) {
         const int cause = errno;
         // Takes back the part that reached the disk. Should even that fail, the next line starts on a line of its own.
         [[maybe_unused]] const int ignored = ftruncate(file.Id(), status.st_size);
-        Fail("write", path, cause);
+        Fail("write", place.path, cause);
     }
     return static_cast<std::size_t>(status.st_size) + whole.size();
 }
 
 void Folder::Rename(std::string_view from, std::string_view to) const {
     const std::string source = PathOf(from);
-    const std::string target = PathOf(to);
-    if (rename(source.c_str(), target.c_str()) != 0)
+    PathOf(to); // refuses an unsafe name
+    const Base base = Find(/*isMade=*/true);
+    if (renameat(base.Id(), std::string(from).c_str(), base.Id(), std::string(to).c_str()) != 0)
         Fail("rename", source);
 }
 
 void Folder::Remove(std::string_view name) const {
-    RemoveAnything(PathOf(name));
+    const std::string path = PathOf(name);
+    const Base base = Find(/*isMade=*/false);
+    if (base.IsOpen())
+        RemoveAt(base.Id(), std::string(name), path);
 }
 
 } // namespace Platform

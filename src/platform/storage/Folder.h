@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,8 +20,12 @@ public:
 bool IsSafeName(std::string_view name);
 
 // The files under one directory, named by relative paths such as "speech/line.mp3". A path with a segment that is not
-// a safe name is refused, so nothing outside the directory can be reached. Failures throw FileError. A folder holds
-// only its location: it can be copied to a worker thread and used there.
+// a safe name is refused, so nothing outside the directory can be reached. Failures throw FileError. A folder can be
+// copied to a worker thread and used there.
+//
+// A folder made from a path finds the directory at that path at each operation. An opened one works in the directory
+// that it found when it was opened, and in no other, until its last copy goes: whatever is mounted or linked over its
+// path later is never read or written.
 class Folder {
 public:
     // Whether the folder's file names are the program's alone, as in its data folder: there a directory that stands
@@ -30,8 +35,17 @@ public:
 
     explicit Folder(std::string root, Names names = Names::Shared) : _root(std::move(root)), _names(names) {}
 
+    // Makes the directory, and those above it, unless it exists, and holds it open. One that can be neither made nor
+    // opened is held as none: it reads as empty, and every write to it fails with the cause, for as long as it is held.
+    static Folder Open(std::string root, Names names = Names::Shared);
+
     const std::string& Root() const { return _root; }
     std::string PathOf(std::string_view name) const;
+
+    // The directory held since Open, for the system's calls that take one, such as a lock; -1 when none is held.
+    int Descriptor() const;
+    // Why an opened folder holds no directory.
+    std::optional<std::string> Unreachable() const;
 
     // Bytes. Whatever a reader names no bound of its own for, such as a page of shipped art.
     static constexpr std::size_t MostBytes = 256 << 20;
@@ -40,16 +54,21 @@ public:
     void Make() const;
 
     bool Exists(std::string_view name) const;
-    // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file or a link to a device
-    // that never ends, is refused before it is read, and a file that grows while it is read is cut off at the bound.
-    // Each reader bounds its kind of file far beyond its own size, so memory stays bounded whatever lies in a folder.
+    // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file, a file that grows past
+    // the bound while it is read, or a link to a device that never ends, is refused. Each reader bounds its kind of
+    // file far beyond its own size, so memory stays bounded whatever lies in a folder.
     std::string Read(std::string_view name, std::size_t mostBytes = MostBytes) const;
     std::optional<std::string> ReadIfExists(std::string_view name, std::size_t mostBytes = MostBytes) const;
 
+    // Whether a file that is written is written again: the room for its next version is then kept on the disk
+    // beforehand, so that a disk that fills meanwhile refuses only a version that outgrows that room.
+    enum class Room { KeptForNext, None };
+
     // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
-    // power cut, the file holds either all of the old bytes or all of the new. Whatever is in the way of the temporary
-    // is removed. Waits for the disk: not for every frame.
-    void Write(std::string_view name, std::string_view bytes) const;
+    // power cut, the file holds either all of the old bytes or all of the new. The temporary is the room kept for the
+    // next version; whatever else is in its way is removed. A file that is a link to a regular file, say in a synced
+    // folder, is written there, and stays a link; any other link is replaced. Waits for the disk: not for every frame.
+    void Write(std::string_view name, std::string_view bytes, Room room = Room::KeptForNext) const;
 
     // Adds one line and its line break, whole or not at all. When a crash cut the file's last line short, the new one
     // starts on a line of its own. For logs: does not wait for the disk. Gives the file's new size.
@@ -59,8 +78,14 @@ public:
     void Remove(std::string_view name) const; // A file, or a directory tree. A missing one is no failure.
 
 private:
+    class Directory;
+    class Base;
+
+    Base Find(bool isMade) const;
+
     std::string _root;
     Names _names;
+    std::shared_ptr<const Directory> _held; // only in an opened folder
 };
 
 } // namespace Platform

@@ -38,7 +38,93 @@ TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
         EXPECT_THROW(folder.Write("save", "new and longer"), FileError);
     }
     EXPECT_EQ(folder.Read("save"), "old");
-    EXPECT_FALSE(folder.Exists("save.tmp"));
+    // What stays is the room kept for the next version, and no more.
+    EXPECT_LE(std::filesystem::file_size(folder.PathOf("save.tmp")), 4096u);
+}
+
+// A disk that fills up between two saves still takes the next one, as long as it fits the room kept for it.
+TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
+    const TemporaryFolder scratch;
+    const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
+    if (!disk.Failure().empty())
+        GTEST_SKIP() << disk.Failure();
+    const Folder folder(scratch.Root());
+    folder.Write("save", std::string(5000, 'a'));
+    disk.Fill();
+    const struct {
+        char fill;
+        std::size_t size;
+        bool fits;
+    } versions[] = {{'b', 6000, true}, {'c', 7000, true}, {'d', 40000, false}, {'e', 5000, true}, {'f', 3000, true}};
+    for (const auto& [fill, size, fits] : versions) {
+        SCOPED_TRACE(size);
+        const std::string version(size, fill), before = folder.Read("save");
+        if (fits) {
+            EXPECT_NO_THROW(folder.Write("save", version));
+        } else {
+            EXPECT_THAT([&] { folder.Write("save", version); },
+                        ThrowsMessage<FileError>(HasSubstr("No space left on device")));
+        }
+        EXPECT_EQ(folder.Read("save"), fits ? version : before);
+    }
+}
+
+// A disk mounted, or a link moved, over the folder's path later is neither read nor written: the directory found when
+// the folder was opened is. A folder that was not there then is written nowhere, even once it comes.
+TEST(Folder, AnOpenedFolderIsTheOneThatItFoundThen) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder scratch;
+    scratch.Write("first/save", "first");
+    fs::create_symlink(scratch.PathOf("first"), scratch.PathOf("data"));
+    const Folder data = Folder::Open(scratch.PathOf("data"));
+    fs::remove(scratch.PathOf("data"));
+    scratch.Write("second/save", "second");
+    fs::create_symlink(scratch.PathOf("second"), scratch.PathOf("data"));
+
+    EXPECT_EQ(data.Read("save"), "first");
+    data.Write("save", "played");
+    data.AppendLine("deep/log", "line");
+    data.Rename("save", "moved");
+    data.Remove("deep");
+    EXPECT_EQ(scratch.Read("first/moved"), "played");
+    EXPECT_FALSE(scratch.Exists("first/deep"));
+    EXPECT_EQ(scratch.Read("second/save"), "second");
+    EXPECT_FALSE(scratch.Exists("second/moved"));
+
+    fs::create_symlink(scratch.PathOf("unmounted"), scratch.PathOf("late"));
+    const Folder late = Folder::Open(scratch.PathOf("late"));
+    EXPECT_THAT(late.Unreachable(), testing::Optional(HasSubstr("which does not exist")));
+    scratch.Write("unmounted/save", "career");
+    EXPECT_FALSE(late.Exists("save"));
+    EXPECT_EQ(late.ReadIfExists("save"), std::nullopt);
+    EXPECT_THAT([&] { late.Write("save", "fresh"); }, ThrowsMessage<FileError>(HasSubstr("which does not exist")));
+    EXPECT_THROW(late.AppendLine("log", "line"), FileError);
+    EXPECT_EQ(scratch.Read("unmounted/save"), "career");
+    EXPECT_FALSE(scratch.Exists("unmounted/log"));
+}
+
+// A save kept in a synced folder through a link is written there, and the link stays a link. A link that leads to no
+// regular file is replaced, as before.
+TEST(Folder, AFileThatIsALinkIsWrittenWhereItLeads) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder, synced;
+    synced.Write("kept/save", "old");
+    mkfifo(synced.PathOf("pipe").c_str(), 0644);
+    fs::create_symlink(synced.PathOf("kept/save"), folder.PathOf("absolute"));
+    fs::create_symlink(fs::relative(synced.PathOf("kept/save"), folder.Root()), folder.PathOf("relative"));
+    fs::create_symlink("relative", folder.PathOf("chain"));
+    fs::create_symlink(synced.PathOf("kept/new"), folder.PathOf("to nothing"));
+    fs::create_symlink(synced.PathOf("pipe"), folder.PathOf("to a pipe"));
+    fs::create_symlink("loop", folder.PathOf("loop"));
+    for (const std::string name : {"absolute", "relative", "chain", "to nothing", "to a pipe", "loop"}) {
+        SCOPED_TRACE(name);
+        folder.Write(name, name);
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(folder.PathOf(name))), !name.starts_with("to ") && name != "loop");
+        EXPECT_EQ(folder.Read(name), name);
+    }
+    EXPECT_EQ(synced.Read("kept/save"), "chain");
+    EXPECT_FALSE(synced.Exists("kept/new"));
+    EXPECT_TRUE(fs::is_fifo(synced.PathOf("pipe")));
 }
 
 TEST(Folder, WhateverBlocksTheTemporaryIsClearedAway) {
@@ -56,10 +142,11 @@ TEST(Folder, WhateverBlocksTheTemporaryIsClearedAway) {
     };
     for (const auto& [what, block] : blockers) {
         SCOPED_TRACE(what);
+        folder.Remove("save.tmp");
         block();
         EXPECT_NO_THROW(folder.Write("save", what));
         EXPECT_EQ(folder.ReadIfExists("save"), what);
-        EXPECT_FALSE(folder.Exists("save.tmp"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary)));
     }
     EXPECT_EQ(folder.Read("elsewhere"), "kept");
 }
