@@ -55,7 +55,7 @@ public:
 
     // Bytes: the most that a launch reads of a file, and so the most that a flush writes. A career's save and settings
     // take a few thousand.
-    static constexpr std::size_t MostBytes = 4 << 20;
+    static constexpr std::size_t MostBytes = 2 << 20;
 
     // Writes what has changed. False when that failed, or when the file would pass MostBytes: nothing saved before is
     // lost, the changes stay pending, and the first failure in a row is logged.

@@ -112,7 +112,7 @@ TEST_F(PreferencesTest, WhatTheStoreWritesTheNextLaunchReads) {
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(NextLaunch().GetInt("stage"), 3);
     EXPECT_FALSE(NextLaunch().HasKey("name"));
-    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("more than the 4194304 that are read back")));
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("more than the 2097152 that are read back")));
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
