@@ -125,9 +125,9 @@ protected:
 TEST_F(SlowBackEndTest, AfterOneTimeOutTheHostsSlowAnswersServeTheLaunchAndTheRun) {
     Play("until scene InitScene");
     Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
-    Play(R"(until scene MainMenu 30
+    Play(R"(until scene MainMenu
             press @play
-            until scene GameScene 10)");
+            until scene GameScene)");
     EXPECT_EQ(console.Count("[Firebase] Data fetched and activated successfully!"), 1);
     EXPECT_EQ(console.Count("[StageManager] StageSetup loaded. stages"), 1);
     EXPECT_EQ(console.Count("Remote fetch failed"), 0);

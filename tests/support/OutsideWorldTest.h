@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace Platform {
 
@@ -33,14 +34,13 @@ protected:
         return result.Get();
     }
 
-    [[nodiscard]] bool RunUntilOnline(const std::function<bool()>& condition) {
-        return RunUntil(
-            [&condition] {
-                if (Http::Get().HasOpenRequests())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                return condition();
-            },
-            /*seconds=*/300);
+    // Runs frames until the condition holds, for as long as the network may take on a loaded machine.
+    [[nodiscard]] testing::AssertionResult RunUntilOnline(const std::function<bool()>& condition) {
+        return Testing::WaitUntil("the condition", condition, [this] {
+            RunFrames();
+            if (Http::Get().HasOpenRequests())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
     }
 };
 

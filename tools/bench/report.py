@@ -59,7 +59,10 @@ def seconds_to_first_frame(build, display, colours):
 
     Gives the time on the clock, and the CPU time of its main thread.
     """
+    blank_by = time.monotonic() + LAUNCH_PATIENCE
     while len(colours()) > 1:
+        if time.monotonic() > blank_by:
+            sys.exit("The window of the last launch never went away")
         time.sleep(0.01)
     with tempfile.TemporaryDirectory() as data:
         settings = {"DISPLAY": display, "CINDERVALE_DATA_DIR": data, "SDL_AUDIODRIVER": "dummy"}

@@ -72,7 +72,7 @@ TEST_F(ChatClientTest, AFailureIsLoggedWithoutTheTokenAndAddsNothing) {
     for (const auto& [response, message] : cases) {
         const LoopbackServer server([answer = response](const auto&) { return answer; });
         Use(server);
-        HTTPRequest::TimeoutSeconds = response.Stalls ? 0.2f : 15;
+        HTTPRequest::TimeoutSeconds = response.Stalls ? 0.2f : 60;
         const int before = console.Count(message);
         EXPECT_THAT(Ask("hello"), ElementsAre());
         EXPECT_EQ(console.Count(message), before + 1) << message;

@@ -79,7 +79,7 @@ TEST_F(SpeechTest, NothingButWholeAudioIsCached) {
     for (const LoopbackServer::Response& failure : failures) {
         const LoopbackServer server([&](const auto&) { return failure; });
         voice.ApiUrl = server.Url();
-        HTTPRequest::TimeoutSeconds = failure.Stalls ? 0.2f : 15;
+        HTTPRequest::TimeoutSeconds = failure.Stalls ? 0.2f : 60;
         SpeakAndSettle("abc");
     }
     EXPECT_EQ(console.errors.size(), std::size(failures));

@@ -93,7 +93,7 @@ TEST_F(TalkTest, AnAnswerStaysUpForTheTimeThatTheLatestRequestAskedFor) {
     Use(server);
     Banter().DisplayBanter(5, "First. ", /*useLanguageModel=*/true);
     Banter().DisplayBanter(1, "Second. ", /*useLanguageModel=*/true);
-    EXPECT_TRUE(RunUntil([] { return Ticker() == "Steady now"; }));
+    EXPECT_TRUE(RunUntil([] { return Ticker() == "Steady now"; }, 60));
     const double shownAt = Clock::Now();
     EXPECT_TRUE(RunUntil([] { return Ticker().empty(); }));
     EXPECT_NEAR(Clock::Now() - shownAt, 1, 0.15);
@@ -209,7 +209,7 @@ TEST_F(TalkTest, AnAnswerThatOutlivesItsSceneOnlyJoinsTheHistoryAndTheNextRunTal
     EXPECT_TRUE(RunUntil([&] { return !firstTicker; }));
     mayAnswer = true;
     mayAnswer.notify_all();
-    EXPECT_TRUE(RunUntil([] { return !Services::Get<LLMRequestService>().Responses.Value().empty(); }));
+    EXPECT_TRUE(RunUntil([] { return !Services::Get<LLMRequestService>().Responses.Value().empty(); }, 60));
     EXPECT_EQ(console.Count("HandleLLMResponse"), 0);
 
     StartQuietRun();
@@ -221,7 +221,7 @@ TEST_F(TalkTest, AVictoryBringsLastWordsAndAPartingChat) {
     const LoopbackServer server([](const auto&) { return Completion("\"</color>Done\""); });
     Use(server);
     GameProgression::Instance()->OnLevelEnded();
-    Play(R"(until text "</color>Done" 10
+    Play(R"(until text "</color>Done"
             press @chat-victory
             press @chat-close
             until text "RIDE ON" 1

@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "support/OutsideWorldTest.h"
+#include "support/Patience.h"
 
 namespace Game {
 namespace {
@@ -32,9 +33,14 @@ protected:
 
     Pathfinding::Waypoints PathOf(Vec3 from, Vec3 to) {
         const auto path = Launch(manager, manager.CalculatePath(from, to));
-        for (; !path.IsDone(); RunFrames())
-            std::this_thread::yield();
-        return path.Get();
+        const auto ended = Testing::WaitUntil(
+            "the search on the worker to end", [&] { return path.IsDone(); },
+            [this] {
+                std::this_thread::yield();
+                RunFrames();
+            });
+        EXPECT_TRUE(ended);
+        return ended ? path.Get() : std::nullopt;
     }
 
     MovementManager& manager = CreateObject("Movement").Add<MovementManager>();

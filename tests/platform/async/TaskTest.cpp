@@ -2,6 +2,7 @@
 
 #include "platform/async/WorkerPool.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace Platform {
 namespace {
@@ -99,8 +100,8 @@ TEST_F(TaskTest, WorkOnAnotherThreadContinuesOnTheMainOne) {
         workedOn = id;
         continuedOn = std::this_thread::get_id();
     });
-    while (continuedOn == std::thread::id())
-        RunFrames();
+    ASSERT_TRUE(Testing::WaitUntil(
+        "the work to continue", [&] { return continuedOn != std::thread::id(); }, [this] { RunFrames(); }));
     EXPECT_EQ(continuedOn, std::this_thread::get_id());
     EXPECT_NE(workedOn, continuedOn);
 }

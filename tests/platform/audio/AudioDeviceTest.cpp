@@ -8,6 +8,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 namespace Platform {
 namespace {
@@ -23,14 +24,17 @@ protected:
         return Engine::Install<AudioService>(BakedAudio().Root(), OpenAudioDevice());
     }
 
-    bool SoundComesOut() {
-        for (int attempt = 0; attempt < 3000; ++attempt) {
-            RunFrames();
-            if (folder.Read("output.raw").find_first_not_of('\0') != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+    // The device plays on a thread of its own.
+    testing::AssertionResult SoundComesOut() {
+        return Testing::WaitUntil(
+            "sound in what the device sends out",
+            [this] {
+                return folder.ReadIfExists("output.raw").value_or("").find_first_not_of('\0') != std::string::npos;
+            },
+            [this] {
+                RunFrames();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
     }
 
     TemporaryFolder folder;

@@ -7,6 +7,7 @@
 
 #include "platform/hosted/RunProgram.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "support/Patience.h"
 
 namespace Platform {
 namespace {
@@ -81,8 +82,7 @@ TEST(RunProgramTest, AProgramIsKilledOnceItsAnswerIsNoLongerWanted) {
     const TemporaryFolder folder;
     std::stop_source quit;
     std::jthread quitter([&] {
-        while (!folder.Exists("pid"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(Testing::WaitUntil("the program to start", [&] { return folder.Exists("pid"); }));
         quit.request_stop();
     });
     EXPECT_THAT(

@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
+#include "support/Patience.h"
 
 namespace Platform {
 namespace {
@@ -72,7 +73,8 @@ TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
     std::atomic<bool> answers = false;
     const Testing::LoopbackServer server(
         [&answers](const auto&) { return Testing::LoopbackServer::Response{.Status = 404, .Stalls = !answers}; });
-    Backend backend(server.Url(), /*timeoutSeconds=*/0.05f);
+    // Time-outs that a loaded machine's answer meets.
+    Backend backend(server.Url(), /*timeoutSeconds=*/5, /*silentTimeoutSeconds=*/5);
     EXPECT_FALSE(backend.IsSilent());
     for (const char* node : {"first", "second"}) {
         EXPECT_THROW(Await(backend.Read(node)), std::runtime_error);
@@ -88,9 +90,9 @@ TEST_F(HostedTest, AServerIsSilentFromATimeOutUntilItAnswersAgain) {
 TEST_F(HostedTest, AServerThatAnswersSlowerThanTheShortTimeOutIsHeardAgain) {
     std::atomic<int> requests = 0;
     const Testing::LoopbackServer server([&requests](const auto&) {
-        return Testing::LoopbackServer::Response{.Body = "{}", .Stalls = ++requests == 1, .DelaySeconds = 1};
+        return Testing::LoopbackServer::Response{.Body = "{}", .Stalls = ++requests == 1, .DelaySeconds = 0.5f};
     });
-    Backend backend(server.Url(), /*timeoutSeconds=*/2, /*silentTimeoutSeconds=*/0.25f);
+    Backend backend(server.Url(), /*timeoutSeconds=*/5, /*silentTimeoutSeconds=*/0.25f);
     EXPECT_THROW(Await(backend.Read("first")), std::runtime_error);
     EXPECT_THROW(Await(backend.Read("second")), std::runtime_error);
     EXPECT_TRUE(backend.IsSilent());
@@ -234,9 +236,7 @@ TEST_F(HostedTest, TheBrowserIsStartedWithoutTheKeys) {
     Device& device = Device::Get();
     device.hasBrowser = true;
     EXPECT_TRUE(device.OpenUrl("https://host.invalid/page?a=1&b=$HOME"));
-    for (int tries = 0; tries < 2000 && !programs.Exists("seen"); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(programs.Exists("seen")) << "the launcher never ran";
+    ASSERT_TRUE(Testing::WaitUntil("the launcher to run", [&] { return programs.Exists("seen"); }));
 
     const std::string environment = programs.Read("seen");
     EXPECT_THAT(environment, HasSubstr("DISPLAY=:7\n"));

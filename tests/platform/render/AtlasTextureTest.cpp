@@ -2,6 +2,7 @@
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/PaintedPages.h"
 #include "support/EngineTest.h"
+#include "support/Patience.h"
 
 #include <thread>
 
@@ -24,19 +25,31 @@ protected:
         return pages;
     }
 
-    // Frames that show a quad on each page of `shown`, until every page kept is in a layer.
+    // Frames that show a quad on each page of `shown`: enough for the texture to be made anew for the pages kept, and
+    // then until the layers are full of those and the ones shown, for the pages are read on threads of their own.
     void Show(const Pages& shown, const Pages& kept) {
+        constexpr int SettlingFrames = 60; // more than the pages kept must stay the same for
         DrawList list;
         list.Reset({1080, 1920}, 1);
         list.keptPages = kept;
         for (int page = 0; page < Atlas::MaxPages; ++page)
             if (shown[page])
                 list.DrawQuad({Vec2(0, 0), Vec2(8, 0), Vec2(0, 8), Vec2(8, 8)}, {}, page, {}, {});
-        for (int frame = 0; frame < 1000 && (frame < 60 || (Held() & (kept | shown)) != (kept | shown)); ++frame) {
+        const auto frame = [&] {
             atlas.Prepare(list);
             atlas.Preload();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2)); // pages are read on threads of their own
-        }
+        };
+        for (int i = 0; i < SettlingFrames; ++i)
+            frame();
+        const Pages wanted = kept | shown;
+        const auto isFull = [&] {
+            const size_t room = std::min(wanted.count(), static_cast<size_t>(atlas.LayerCount()));
+            return (Held() & shown) == shown && (Held() & wanted).count() == room;
+        };
+        ASSERT_TRUE(Testing::WaitUntil("the pages kept and shown to be read into the layers", isFull, [&] {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }));
     }
 
     Pages Held() const {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
+#include "support/Patience.h"
 
 namespace Platform {
 namespace {
@@ -64,8 +65,7 @@ TEST_F(SceneUnloadTest, WhatIsInFlightEndsWithItsSceneAndGoesOnForASurvivor) {
     const int atUnload = *ofDoomed;
     gate.count_down();
     EXPECT_TRUE(RunUntilOnline([&] { return !Http::Get().HasOpenRequests(); }));
-    while (!job.IsDone())
-        std::this_thread::yield();
+    ASSERT_TRUE(Testing::WaitUntil("the job on the worker to end", [&] { return job.IsDone(); }));
     RunSeconds(2);
 
     EXPECT_EQ(*ofDoomed, atUnload);

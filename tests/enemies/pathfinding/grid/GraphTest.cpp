@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Patience.h"
+
 namespace Game::Pathfinding {
 namespace {
 
@@ -216,9 +218,9 @@ TEST(Graph, GrowsAndIsTestedAgainBesideSearches) {
     };
     const std::jthread first(keepSearching), second(keepSearching);
     for (int i = 0; i < 36; ++i) {
-        for (const int before = searches.load(std::memory_order_relaxed);
-             searches.load(std::memory_order_relaxed) == before;)
-            std::this_thread::yield();
+        const int before = searches.load(std::memory_order_relaxed);
+        ASSERT_TRUE(Testing::WaitUntil(
+            "a search", [&] { return searches.load(std::memory_order_relaxed) != before; }, std::this_thread::yield));
         const Cell cell = Cell(i % 6 - 3, i / 6 - 3) * 10;
         if (i % 2 == 0 || !graph.TryGenerateCluster(cell))
             graph.GenerateCluster(cell);
