@@ -162,9 +162,12 @@ void GameManager::SaveGameRun() {
     Services::Get<GameRunService>().Store(RunSnapshot::Capture());
 }
 
-// A quit warns as the loss of focus does on a phone, which may end the game without a word.
+// A quit warns as the loss of focus does on a phone, which may end the game without a word. A fallen player's run is
+// not stored but settled, since a run is only stored live.
 void GameManager::OnApplicationQuit() {
-    if (Services::Get<GameRunService>().IsSaveRunServiceEnabled())
+    if (const PlayerManager* player = PlayerManager::Instance(); _isGameReady && player && player->PlayerIsDeath())
+        GameProgression::Instance()->OnQuitWhileFallen();
+    else if (Services::Get<GameRunService>().IsSaveRunServiceEnabled())
         SaveGameRun();
     Services::Get<AnalyticsService>().TrackAppQuitEvent();
     Singleton::OnApplicationQuit();

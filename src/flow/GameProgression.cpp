@@ -75,6 +75,11 @@ void RecordSurvival(int seconds) {
         LevelManager::RetrieveLevelName(LevelManager::Instance()->CurrentLevel), static_cast<float>(seconds));
 }
 
+// Only a victory earns the stage's full length.
+void RecordDefeatSurvival() {
+    RecordSurvival(std::min(LevelSeconds(), LevelManager::Instance()->GetFinalWave().Time - 1));
+}
+
 } // namespace
 
 void GameProgression::Awake() {
@@ -315,8 +320,7 @@ void GameProgression::OnVictoryPanel_OnContinue() {
 void GameProgression::OnGameOverPanelShown() {
     _isInRunMenu = _isDefeatShown = true;
     Analytics().TrackDefeatPopupShow();
-    // Only a victory earns the stage's full length.
-    RecordSurvival(std::min(LevelSeconds(), LevelManager::Instance()->GetFinalWave().Time - 1));
+    RecordDefeatSurvival();
 }
 
 void GameProgression::OnDefeatPanel_OnGoToMainMenu() {
@@ -329,6 +333,16 @@ void GameProgression::OnDefeatPanel_RestartGame() {
     _isInRunMenu = true;
     OnGameEnded();
     Go(TransitionStates::MainToGame);
+}
+
+// He cannot get up once the game has gone, and the next launch would find no run to offer, so the run ends as the
+// revive offer's countdown ends it: lost, with what the screen showed as his taken home.
+void GameProgression::OnQuitWhileFallen() {
+    if (_isSettled)
+        return;
+    if (!_isDefeatShown)
+        RecordDefeatSurvival();
+    OnGameEnded();
 }
 
 bool GameProgression::IsCompanionAlive() const {

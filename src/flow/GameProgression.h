@@ -64,6 +64,8 @@ public:
     void OnGameOverPanelShown();
     void OnDefeatPanel_OnGoToMainMenu();
     void OnDefeatPanel_RestartGame();
+    // The game quits while the player lies fallen, on the revive offer or before it.
+    void OnQuitWhileFallen();
     bool IsRunSettled() const { return _isSettled; }
     bool IsDefeatShown() const { return _isDefeatShown; }
     bool IsCompanionAlive() const;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,6 +230,46 @@ TEST(QuitSignal, EndsTheGameAsClosingItDoesAndTheNextLaunchResumesTheRun) {
         const Json earned = PlayerOf(said);
         EXPECT_GT(earned["kills"].AsNumber(), 0) << said;
         EXPECT_EQ(PlayerOf(resumed.output).Dump(), earned.Dump());
+    }
+}
+
+// A frame that never ends reads no request to quit. A few seconds after the signal the game ends as the signal does,
+// and the next launch starts at once and offers the run as it was stored before the frame stuck.
+TEST(QuitSignal, EndsAHungGameAsTheSignalDoesAndLetsGoOfTheDataFolder) {
+    struct Trial {
+        int signal;
+        Installation game;
+        std::unique_ptr<Child> playing;
+        std::string said;
+    };
+    std::array<Trial, 4> trials{{{SIGHUP}, {SIGQUIT}, {SIGTERM}, {SIGINT}}};
+    for (Trial& trial : trials) // at once, as each waits a few seconds
+        trial.playing.reset(new Child(trial.game.Start([](Session& session) {
+            constexpr rlimit NoCoreFile{};
+            setrlimit(RLIMIT_CORE, &NoCoreFile); // SIGQUIT leaves one
+            Play(session, "until scene GameScene\nbot 12\nfocus off\nfocus on\nstate");
+            Say("stuck");
+            session.Hang();
+        })));
+    for (Trial& trial : trials) {
+        SCOPED_TRACE(sigabbrev_np(trial.signal));
+        trial.said = ReadUntil(*trial.playing, "stuck");
+        ASSERT_THAT(trial.said, HasSubstr("stuck"));
+        trial.playing->Signal(trial.signal);
+    }
+    for (Trial& trial : trials) {
+        SCOPED_TRACE(sigabbrev_np(trial.signal));
+        const Outcome ended = trial.playing->Finish();
+        EXPECT_EQ(ended.exitCode, 128 + trial.signal);
+        EXPECT_THAT(ended.output,
+                    HasSubstr(fmt::format("The quit on SIG{} has not ended", sigabbrev_np(trial.signal))));
+
+        const Outcome next = trial.game.Launch([](Session& session) {
+            Play(session, "until text \"Resume?\" 20\npress \"Yes\"\nuntil scene GameScene\nstate");
+        });
+        ASSERT_THAT(next, EndedWell());
+        EXPECT_GT(PlayerOf(trial.said)["kills"].AsNumber(), 0) << trial.said;
+        EXPECT_EQ(PlayerOf(next.output).Dump(), PlayerOf(trial.said).Dump());
     }
 }
 

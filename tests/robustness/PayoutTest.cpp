@@ -61,7 +61,19 @@ const Ending Endings[] = {
          Play(session, "until control @quit 5");
      },
      [](Session& session) { Play(session, "press @quit\nuntil scene MainMenu"); }},
+    {"a quit at the revive offer",
+     [](Session& session) {
+         GameProgression::Instance()->ReviveTimeTrigger = 0;
+         PlayerManager::Instance()->TakeDamage(1'000'000);
+         Play(session, "until control @revive-close 5");
+     },
+     [](Session& session) { session.Close(); }},
 };
+
+void SayKillPoints() {
+    Say(fmt::format("steps {}", KillPoints::StepsTaken()));
+    Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
+}
 
 // Resumes the stored run, stores it again with this launch's name, and settles it.
 void ResumeAndSettle(Session& session, const Ending& ending, const std::string& dataFolder, int killAfterStep) {
@@ -75,9 +87,10 @@ void ResumeAndSettle(Session& session, const Ending& ending, const std::string& 
     Say("before " + Balances());
     KillPoints::Arm(dataFolder, killAfterStep);
     ending.settle(session);
+    if (session.IsClosed()) // and what it paid is for the next launch to tell
+        return SayKillPoints();
     session.Wait(1); // for any late write
-    Say(fmt::format("steps {}", KillPoints::StepsTaken()));
-    Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
+    SayKillPoints();
     Say("paid " + Balances());
 }
 
@@ -103,7 +116,13 @@ TEST(Storage, AKillAtAnyStepOfAPayoutLeavesItPaidExactlyOnce) {
             };
             const auto [reference, settled] = play(0);
             ASSERT_THAT(settled, EndedWell());
-            const std::string before = Told(settled.output, "before"), paid = Told(settled.output, "paid");
+            const Outcome after = reference->Launch(ReportNextLaunch, seed);
+            ASSERT_THAT(after, EndedWell());
+            EXPECT_EQ(Told(after.output, "offered"), "false");
+            const std::string before = Told(settled.output, "before"), paid = Told(after.output, "found");
+            if (const std::string told = Told(settled.output, "paid"); !told.empty()) {
+                EXPECT_EQ(told, paid);
+            }
             ASSERT_NE(before, paid) << settled.output;
             const int steps = ParseInt(Told(settled.output, "steps")).value_or(0);
             ASSERT_GT(steps, 0) << settled.output;

@@ -221,6 +221,10 @@ Action ReadKill(Arguments&) {
     return &Session::Kill;
 }
 
+Action ReadHang(Arguments&) {
+    return &Session::Hang;
+}
+
 Action ReadClose(Arguments&) {
     return &Session::Close;
 }
@@ -255,6 +259,7 @@ const struct {
     {"shot", ReadShot, "FILE.png", "save what the player sees"},
     {"state", ReadState, "", "print the state of the game as JSON"},
     {"kill", ReadKill, "", "end the process at once, with no quit callbacks and no flush"},
+    {"hang", ReadHang, "", "stick in a frame for good, as a game caught in a loop: only a signal ends it"},
     {"close", ReadClose, "", "close the window: the game quits as it does for the close button, and stays closed"},
 };
 

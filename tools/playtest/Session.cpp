@@ -9,6 +9,7 @@
 #include "platform/hosted/Device.h"
 #include "platform/net/Http.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/FrameEvents.h"
 #include "platform/storage/Files.h"
 #include "platform/window/QuitSignals.h"
 #include "playtest/Career.h"
@@ -175,6 +176,17 @@ void Session::Close() {
     RunFrame();
     Quit();
     _isClosed = true;
+}
+
+void Session::Hang() {
+    const Object owner;
+    Launch();
+    Services::Get<FrameEvents>().OnUpdate.Subscribe(owner, [] {
+        for (volatile bool isStuck = true; isStuck;) {
+        }
+    });
+    for (;;)
+        RunFrame();
 }
 
 void Session::Kill() {

@@ -79,6 +79,9 @@ public:
     bool IsClosed() const { return _isClosed; }
     // Ends the process at once, as a flat battery would.
     [[noreturn]] void Kill();
+    // Sticks in the middle of the next frame for good, as a game caught in a loop does: only a signal or the system
+    // ends the process then.
+    [[noreturn]] void Hang();
 
     Event<> OnFrameEnd;
     Event<> OnBeforeKill;

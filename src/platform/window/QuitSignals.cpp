@@ -4,27 +4,70 @@
 #include "platform/scene/Engine.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fmt/format.h>
+#include <mutex>
+
+#include <semaphore.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
 
 constexpr std::array Signals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
-volatile std::sig_atomic_t received = 0;
-std::sig_atomic_t noticed = 0;
+// Written by the handler on whichever thread the system chose, and read by the frame and the watchdog.
+std::atomic<int> received = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+int noticed = 0;
+sem_t arrived; // posted by the handler, which may call little else
 std::array<struct sigaction, Signals.size()> before{};
 
 extern "C" void OnQuitSignal(int signal) {
-    received = signal;
+    received.store(signal, std::memory_order_relaxed);
+    sem_post(&arrived);
+}
+
+// The thread that should carry out the quit is stuck somewhere, perhaps halfway through a change, perhaps holding the
+// allocator's or the console's lock. So this touches nothing that the game touches: one line straight to the console's
+// descriptor, from a buffer of its own, and then the signal's own way out.
+[[noreturn]] void EndAsTheSignalDoes(int signal) {
+    std::array<char, 160> line;
+    const auto end = fmt::format_to_n(line.data(), line.size() - 1,
+                                      "The quit on SIG{} has not ended in {} s: ending now, as the signal does, with "
+                                      "what is on the disk",
+                                      sigabbrev_np(signal), QuitSignals::QuitDeadline.count());
+    *end.out = '\n';
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), end.out + 1 - line.data());
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    std::_Exit(128 + signal); // only where the signal did not end it
+}
+
+// Asleep until the first signal, then gives the quit that it asked for its deadline.
+void Watch(std::stop_token stop) {
+    while (sem_wait(&arrived) != 0 && errno == EINTR) {
+    }
+    std::mutex mutex;
+    std::condition_variable_any ended;
+    std::unique_lock lock(mutex);
+    if (!ended.wait_for(lock, stop, QuitSignals::QuitDeadline, [] { return false; }) && !stop.stop_requested())
+        EndAsTheSignalDoes(received.load(std::memory_order_relaxed));
 }
 
 } // namespace
 
 QuitSignals::QuitSignals() {
     received = noticed = 0;
+    sem_init(&arrived, 0, 0);
+    _watchdog = std::jthread(Watch);
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     action.sa_flags = SA_RESTART; // what the game's threads were waiting for goes on, and ends as it would have
@@ -37,18 +80,23 @@ QuitSignals::QuitSignals() {
 QuitSignals::~QuitSignals() {
     for (size_t i = 0; i < Signals.size(); ++i)
         sigaction(Signals[i], &before[i], nullptr);
+    _watchdog.request_stop();
+    sem_post(&arrived);
+    _watchdog.join();
+    sem_destroy(&arrived);
 }
 
 void QuitSignals::OnFrame(FramePhase phase) {
-    if (phase != FramePhase::Input || received == noticed)
+    const int signal = received.load(std::memory_order_relaxed);
+    if (phase != FramePhase::Input || signal == noticed)
         return;
-    noticed = received;
+    noticed = signal;
     Console::Log(fmt::format("Quitting on SIG{}", sigabbrev_np(noticed)));
     Engine::Current().RequestQuit();
 }
 
 int QuitSignals::Received() const {
-    return received;
+    return received.load(std::memory_order_relaxed);
 }
 
 } // namespace Platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "platform/scene/Module.h"
 
 namespace Platform {
@@ -11,8 +14,15 @@ namespace Platform {
 // shell. One that the game was started to ignore stays ignored: `nohup` asks that of SIGHUP, and a shell without job
 // control of SIGINT and SIGQUIT for what it starts in the background. A launcher installs it once it can carry out a
 // quit.
+//
+// A frame that never ends would never read the request, and the game would hold its data folder against every later
+// launch. So when this module still lives QuitDeadline after the first signal, the quit is taken to hang, and the
+// process ends as that signal does by default: its exit status names the signal. Nothing more is saved then, since the
+// stuck thread may be halfway through a change, and every file on the disk is whole already.
 class QuitSignals : public Module {
 public:
+    static constexpr std::chrono::seconds QuitDeadline{5};
+
     QuitSignals();
     ~QuitSignals() override; // puts back what was there before
     QuitSignals(const QuitSignals&) = delete;
@@ -20,8 +30,11 @@ public:
 
     void OnFrame(FramePhase phase) override;
 
-    // The last of these signals since the module was made, or 0.
+    // The last of these signals since the module was made, or 0. Any thread may ask.
     int Received() const;
+
+private:
+    std::jthread _watchdog; // asleep until the first signal
 };
 
 } // namespace Platform
