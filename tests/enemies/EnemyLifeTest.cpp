@@ -104,6 +104,28 @@ TEST_F(EnemyLife, TheStageScalesItsStrength) {
     EXPECT_EQ(enemy.dropRateType, GemDropRateType::Mode2);
 }
 
+// Every hit starts the flash over, so one who stands under fire would be washed out for good by a full white flash.
+TEST_F(EnemyLife, OldAmosKeepsHisAmberUnderFireAndTheNextLifeFlashesWhite) {
+    EnemyController& amos = Spawn({5, 0}, R"("Name": "Boss_ProspectorWraith", "EnemyHealth": 90000)");
+    float strongest = 0;
+    for (int hit = 0; hit < 20; ++hit) {
+        amos.GiveDamage(10, DamageType::WeaponPlayer, {});
+        RunSeconds(0.05f);
+        const Color wash = amos.enemyVisuals->flash;
+        strongest = std::max(strongest, wash.a);
+        EXPECT_GT(wash.r, wash.b) << "a warm wash";
+    }
+    EXPECT_GT(strongest, 0);
+    EXPECT_LT(strongest, 0.5f);
+
+    amos.Despawn();
+    ASSERT_TRUE(RunUntil([&] { return OutOfPool() == 0; }));
+    EnemyController& coyote = Spawn({5, 0}, R"("EnemyHealth": 90000)");
+    ASSERT_EQ(&coyote, &amos);
+    coyote.GiveDamage(10, DamageType::WeaponPlayer, {});
+    EXPECT_EQ(coyote.enemyVisuals->flash, Colors::White);
+}
+
 TEST_F(EnemyLife, EveryKindHasASheetThatWalksUntilAPause) {
     for (const EnemyType kind : EnumValues<EnemyType>()) {
         if (kind == EnemyType::None)

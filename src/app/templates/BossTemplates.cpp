@@ -127,7 +127,7 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     boss.spriteRenderer->sortOffset = feet;
     figure.Add<ShowThrough>(*boss.spriteRenderer, 0.85f);
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
-    figure.Add<SpriteFlash>()._flashColor = Colors::White.WithAlpha(0.16f); // it is hit all the time
+    figure.Add<SpriteFlash>()._flashColor = art.flashColor;
     figure.Add<EnemyBoss_ChargeIdleEvent>()._hitGroundEffect = AddParticles(figure, "BossStamp", feet);
     figure.Add<AutoTransform>();
 

@@ -28,9 +28,6 @@ constexpr float BodyRadius = 0.6f;
 constexpr float BodyMass = 12; // shoulders through a few enemies, but not through a crowd
 constexpr float MagnetRadius = 2.5f;
 
-// A hero shows through a boss that stands in front of him.
-constexpr int HeroRank = 1;
-
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
 constexpr float HealthBarZoom = 4.0f;
 
@@ -47,7 +44,7 @@ AnimatorController WalkCycle() {
 SpriteRenderer& AddFigure(SceneObject& character, std::string name, const std::string& sheet) {
     auto& sprite = character.CreateChild(std::move(name)).Add<SpriteRenderer>(sheet, SortingLayer::Actors);
     sprite.sortOffset = Feet;
-    sprite.Host().Add<ShowThrough>(sprite, 0.85f, HeroRank);
+    sprite.Host().Add<ShowThrough>(sprite, 0.85f, ShowThrough::HeroRank);
     return sprite;
 }
 

@@ -5,7 +5,7 @@
 namespace Game {
 namespace {
 
-constexpr int OrderAtScreenCenter = 10000; // over every number, from anywhere on the screen
+constexpr int OrderAtScreenCenter = 10000; // over the rest of the layer, from anywhere on the screen
 constexpr float OrdersPerUnit = 100;
 constexpr int OrdersPerRank = 10000; // more than a screen's height of units
 
@@ -13,6 +13,10 @@ constexpr int OrdersPerRank = 10000; // more than a screen's height of units
 
 ShowThrough::ShowThrough(SpriteRenderer& figure, float opacity, int rank)
     : Drawable(SortingLayer::Text), _figure(figure), _opacity(opacity), _rank(rank) {}
+
+int ShowThrough::OrderBelowRank(int rank) {
+    return OrderAtScreenCenter + rank * OrdersPerRank - OrdersPerRank / 2;
+}
 
 // This layer is not sorted by height, but two figures that overlap must keep their order.
 void ShowThrough::Advance() {

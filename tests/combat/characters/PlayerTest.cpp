@@ -8,8 +8,10 @@
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
 #include "combat/characters/PlayerService.h"
+#include "combat/characters/ScriptablePlayerConfig.h"
 #include "combat/weapons/Weapon.h"
 #include "combat/weapons/WeaponsHandler.h"
+#include "core/assets/ConfigMap.h"
 #include "core/save/BattleGameData.h"
 #include "core/time/TimeService.h"
 #include "enemies/EnemyController.h"
@@ -41,6 +43,15 @@ protected:
     static PlayerService& Stats() { return Services::Get<PlayerService>(); }
     static AudioService& Audio() { return Engine::Get<AudioService>(); }
     static bool IsUp(UIState state) { return Services::Get<UIStateService>().IsActive(state); }
+
+    static const HealthBar& BarOf(const ICharacter& character) {
+        const std::vector<HealthBar*> bars = FindAll<HealthBar>();
+        const auto found = std::ranges::find(bars, &character, &HealthBar::GetBarOwner);
+        if (found == bars.end())
+            throw std::runtime_error("no bar follows that character");
+        return **found;
+    }
+    static const ScriptablePlayerConfig& Config() { return *ConfigMap::playerConfig; }
 
     Ref<PlayerManager> player;
 };
@@ -84,10 +95,7 @@ TEST_F(PlayerTest, AThumbOnTheHeroLeavesHimInSightAndTheKnobInHand) {
 
 TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
     Start();
-    const std::vector<HealthBar*> bars = FindAll<HealthBar>();
-    const auto found = std::ranges::find(bars, player.Get(), &HealthBar::GetBarOwner);
-    ASSERT_NE(found, bars.end());
-    const HealthBar& bar = **found;
+    const HealthBar& bar = BarOf(*player);
 
     player->SetMaxHealthMultiplier(1.25f);
     EXPECT_EQ(Health(), 125);
@@ -104,6 +112,53 @@ TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
     EXPECT_EQ(Health(), 100);
     player->TakeDamage(100);
     EXPECT_FALSE(bar.Host().IsActive());
+}
+
+// Hit after hit, the bar still shows what is left at a glance, instead of a health that he has already lost.
+TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    for (int hit = 0; hit < 8; ++hit) {
+        player->TakeDamage(10);
+        Wait(0.1f);
+    }
+    Wait(0.1f);
+    EXPECT_NEAR(bar._healthBar->fillAmount, 0.2f, 0.01f);
+}
+
+// Hers is never read as his health: it has other colours and a thinner bar, and wherever she stands it never lies over
+// him.
+TEST_F(PlayerTest, HerBarIsToldFromHisAndKeepsOffHim) {
+    Start();
+    ASSERT_EQ(Services::Get<CharacterService>().Characters.Count(), 2);
+    ICharacter& her = *Services::Get<CharacterService>().Characters[1];
+    const HealthBar &his = BarOf(*player), &hers = BarOf(her);
+    player->TakeDamage(50);
+    her.TakeDamage(her.MaxHealth().Value() / 2);
+    Wait(0.3f);
+    const auto height = [](const HealthBar& bar) { return bar.Host().Get<RectTransform>()->ScreenRect().Height(); };
+    EXPECT_LT(height(hers), height(his));
+    for (const float fraction : {1.0f, 0.5f, 0.2f})
+        EXPECT_NE(ColorUpTo(Config().CompanionHealthBar.colors, fraction), Config().GetHealthBarColor(fraction));
+    EXPECT_NE(hers._healthBar->color, his._healthBar->color);
+
+    // Wherever their bodies let her stand, with his figure from the brim of his hat to his boots.
+    const Object menu;
+    Services::Get<TimeService>().RequestPause(&menu);
+    const Camera& camera = *Camera::Main();
+    for (float dx = -2; dx <= 2; dx += 0.25f)
+        for (float dy = -3; dy <= 3; dy += 0.25f) {
+            if (Length(Vec2(dx, dy)) < 1.2f)
+                continue;
+            her.Transform().SetPosition2D(player->Transform().Position2D() + Vec2(dx, dy));
+            Wait(0.05f);
+            const Vec3 feet = player->Transform().Position() - Vec3(0.6f, 1.1f, 0);
+            const Vec2 a = ToVec2(camera.WorldToScreen(feet)),
+                       b = ToVec2(camera.WorldToScreen(feet + Vec3(1.2f, 2.3f, 0)));
+            EXPECT_FALSE(hers.Host().Get<RectTransform>()->ScreenRect().Overlaps({glm::min(a, b), glm::max(a, b)}))
+                << "she stands " << dx << ", " << dy << " from him";
+        }
+    Services::Get<TimeService>().FreePause(&menu);
 }
 
 TEST_F(PlayerTest, AGainRaisesOneLevelAndPausesUntilTheCardsAreUp) {

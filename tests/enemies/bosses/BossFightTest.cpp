@@ -3,6 +3,7 @@
 #include "combat/camera/CameraManager.h"
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerManager.h"
+#include "combat/effects/DamageText.h"
 #include "combat/effects/ShowThrough.h"
 #include "combat/weapons/objects/BoomStickBulletInstance.h"
 #include "enemies/bosses/ChargeSpecialAttack.h"
@@ -11,6 +12,7 @@
 #include "enemies/world/MapManager.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 
 namespace Game {
@@ -118,19 +120,23 @@ TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {
     Play("until control @continue 10");
 }
 
-// In front of the hero or behind him, the boss never hides him or his companion: they show through the boss.
-TEST_F(BossFight, TheHeroesShowThroughTheBossWhereverHeStands) {
+// In front of the hero or behind him, the boss never hides him or his companion: they show through the boss. Nor does
+// he hide the numbers of the hits on him, which stand under the heroes.
+TEST_F(BossFight, TheHeroesShowThroughTheBossWhereverHeStandsAndHisNumbersOverHim) {
     Meet("Boss_InfernalSheriff", 90000);
     AwaitBoss();
+    ASSERT_TRUE(RunUntil([] { return !FindAll<DamageText>().empty(); }));
+    const WorldText& number = *FindAll<DamageText>().front()->text;
     for (const float below : {-3.0f, -1.0f, 0.0f, 1.0f, 3.0f}) {
         SCOPED_TRACE(below);
         boss->Host().SetPosition(player->Transform().Position() + Vec3(0.5f, -below, 0));
         Wait(0.05f);
         const ShowThrough& bossFigure = *boss->Host().GetInChildren<ShowThrough>();
+        EXPECT_GT(number.order, bossFigure.order);
         for (ICharacter* character : Services::Get<CharacterService>().Characters)
             for (const ShowThrough* figure : character->Transform().GetAllInChildren<ShowThrough>()) {
                 if (figure->IsActiveAndEnabled()) {
-                    EXPECT_GT(figure->order, bossFigure.order) << figure->Host().name;
+                    EXPECT_GT(figure->order, number.order) << figure->Host().name;
                 }
             }
     }
