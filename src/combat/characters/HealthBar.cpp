@@ -14,6 +14,10 @@
 namespace Game {
 
 namespace {
+// Hits come faster than the fill drains, and each starts it over: a fast start shows most of a hit within a few frames,
+// so the bar never stands for health already lost, and the rest drains.
+constexpr float FillSeconds = 0.5f;
+constexpr Ease FillEase = Ease::OutExpo;
 constexpr float WidestBar = 42; // before the zoom that its builder gives it
 } // namespace
 
@@ -62,7 +66,7 @@ void HealthBar::UpdateHealthBar(float current, float maximum, bool animated) {
     const float fraction = maximum > 0 ? Clamp01(current / maximum) : 0;
     _fill.Kill();
     if (animated)
-        _fill = Tweens::FillAmount(*_healthBar, fraction, config.HealthBarFillDuration);
+        _fill = Tweens::FillAmount(*_healthBar, fraction, FillSeconds).SetEase(FillEase);
     else
         _healthBar->fillAmount = fraction;
     Host().SetActive(current > 0);

@@ -43,13 +43,12 @@ struct ScriptablePlayerConfig {
     float TeleportDuration = 0;
     std::vector<HealthBarColor> HealthBarColors; // the hero's
     CompanionHealthBarLook CompanionHealthBar;
-    float HealthBarFillDuration = 0.5f; // how long a bar takes to reach a new health
-    float AicoHealthFactor = 1;         // multiplies the companion's health
+    float AicoHealthFactor = 1; // multiplies the companion's health
 
     Color GetHealthBarColor(float healthFraction) const { return ColorUpTo(HealthBarColors, healthFraction); }
 
     JSON_FIELDS(Speed, MotionSpeed, TeleportFadeDuration, TeleportFadeDelay, TeleportDuration, HealthBarColors,
-                CompanionHealthBar, HealthBarFillDuration, AicoHealthFactor)
+                CompanionHealthBar, AicoHealthFactor)
 };
 
 } // namespace Game

@@ -118,12 +118,13 @@ TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
 TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
     Start();
     const HealthBar& bar = BarOf(*player);
-    for (int hit = 0; hit < 8; ++hit) {
+    for (int hit = 1; hit <= 8; ++hit) {
         player->TakeDamage(10);
         Wait(0.1f);
+        EXPECT_NEAR(bar._healthBar->fillAmount, 1 - 0.1f * hit, 0.05f) << "after hit " << hit;
     }
-    Wait(0.1f);
-    EXPECT_NEAR(bar._healthBar->fillAmount, 0.2f, 0.01f);
+    Wait(0.25f);
+    EXPECT_NEAR(bar._healthBar->fillAmount, 0.2f, 0.005f);
 }
 
 // Hers is never read as his health: it has other colours and a thinner bar, and wherever she stands it never lies over
