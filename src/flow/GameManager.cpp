@@ -7,6 +7,7 @@
 #include "companion/FSMLogger.h"
 #include "core/OrrowinLogger.h"
 #include "core/assets/AddressableAssetsCatalogManager.h"
+#include "core/assets/ConfigMap.h"
 #include "core/pools/PoolManager.h"
 #include "core/save/GameRunService.h"
 #include "core/time/Physics2DSimulationManager.h"
@@ -35,6 +36,12 @@ constexpr std::array<Event<>*, GameManager::NeededLoadCount> Loads{
 int LevelCountOf(WeaponType type) {
     const WeaponDataMap& weapons = GameDataManager::Instance()->GameDataInstance().WeaponDataMap;
     return weapons.contains(type) ? static_cast<int>(weapons.at(type).levels.size()) : 0;
+}
+
+// A tuning that could not be read is empty, and a run would fall over at its first reader.
+bool IsEveryTuningRead() {
+    return ConfigMap::playerConfig && ConfigMap::levelConfig && ConfigMap::enemyConfig && ConfigMap::enemyBossConfig &&
+           ConfigMap::collectiblesConfig && ConfigMap::weaponConfig && ConfigMap::cameraConfig && ConfigMap::vfxConfig;
 }
 
 } // namespace
@@ -74,6 +81,10 @@ void GameManager::Initialize() {
         stateLog->active = IsLogFSMEnabled;
 
     OrrowinLogger::Log("[GameFlow] GameManager.Initialize:");
+    if (!IsEveryTuningRead()) {
+        Console::LogError("[GameFlow] The run cannot start: a file of content/config could not be read");
+        return GameDataManager::OnLoadFailed.Invoke();
+    }
     Services::Get<Physics2DSimulationManager>();
     GameDataManager::Instance()->InitializeGameDataManager(this, [this] { OnGameDataLoaded(); });
 }

@@ -233,6 +233,22 @@ TEST_F(RunTest, TheLoadingCoverSaysWhenTheGameDataCannotBeLoaded) {
     EXPECT_FALSE(GameManager::Instance()->IsGameReady());
 }
 
+// A tuning file that cannot be read leaves its part of the game empty: the run does not start on it, and says so.
+class UnreadableTuningTest : public RunTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableTuningTest, KeepsTheRunFromStartingAndSaysSo) {
+    session.EditConfig(GetParam(), "Unknown", Json(1));
+    Play(R"(until text "game data could not be loaded")");
+    EXPECT_FALSE(GameManager::Instance()->IsGameReady());
+    EXPECT_THAT(console.errors, testing::Contains(testing::HasSubstr("The run cannot start")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableTuningTest,
+                         testing::Values("player.json", "camera.json", "enemies.json", "bosses.json", "vfx.json"),
+                         [](const auto& file) {
+                             return std::string(file.param).substr(0, std::string(file.param).find('.'));
+                         });
+
 // Were the map's pages held only once it is placed, the texture would be made twice as a run starts: a hitch.
 TEST_F(RunTest, TheFirstFrameOfARunHoldsItsMapsArt) {
     const Atlas& atlas = Atlas::Get();
