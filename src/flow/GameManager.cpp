@@ -38,13 +38,12 @@ int LevelCountOf(WeaponType type) {
     return weapons.contains(type) ? static_cast<int>(weapons.at(type).levels.size()) : 0;
 }
 
-// A tuning that could not be read is empty, and a run would fall over at its first reader.
-bool IsEveryTuningRead() {
+} // namespace
+
+bool GameManager::IsEveryTuningRead() {
     return ConfigMap::playerConfig && ConfigMap::levelConfig && ConfigMap::enemyConfig && ConfigMap::enemyBossConfig &&
            ConfigMap::collectiblesConfig && ConfigMap::weaponConfig && ConfigMap::cameraConfig && ConfigMap::vfxConfig;
 }
-
-} // namespace
 
 void GameManager::OnEnable() {
     for (Event<>* loaded : Loads)
@@ -56,6 +55,13 @@ void GameManager::OnDisable() {
     for (Event<>* loaded : Loads)
         loaded->Unsubscribe(this);
     GameModeHolder::OnGameModeSelected.Unsubscribe(this);
+}
+
+void GameManager::Start() {
+    if (IsEveryTuningRead())
+        return;
+    Console::LogError("[GameFlow] The run cannot start: a file of content/config could not be read");
+    _isInitializationStarted = true;
 }
 
 void GameManager::OnAssetLoaded() {
@@ -81,10 +87,6 @@ void GameManager::Initialize() {
         stateLog->active = IsLogFSMEnabled;
 
     OrrowinLogger::Log("[GameFlow] GameManager.Initialize:");
-    if (!IsEveryTuningRead()) {
-        Console::LogError("[GameFlow] The run cannot start: a file of content/config could not be read");
-        return GameDataManager::OnLoadFailed.Invoke();
-    }
     Services::Get<Physics2DSimulationManager>();
     GameDataManager::Instance()->InitializeGameDataManager(this, [this] { OnGameDataLoaded(); });
 }

@@ -60,8 +60,13 @@ public:
     // Does nothing before the run is ready and restored, or once it is settled.
     void SaveGameRun();
 
+    // The tunings of content/config are read as the game scene is made. A run never starts without one of them: the
+    // first reader would fall over.
+    static bool IsEveryTuningRead();
+
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
     void OnGUI() override;
     void OnApplicationFocus(bool hasFocus) override { OnFocusChanged(hasFocus); }

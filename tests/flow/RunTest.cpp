@@ -244,7 +244,8 @@ TEST_P(UnreadableTuningTest, KeepsTheRunFromStartingAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableTuningTest,
-                         testing::Values("player.json", "camera.json", "enemies.json", "bosses.json", "vfx.json"),
+                         testing::Values("player.json", "camera.json", "enemies.json", "bosses.json", "vfx.json",
+                                         "weapons.json", "collectibles.json", "levels.json"),
                          [](const auto& file) {
                              return std::string(file.param).substr(0, std::string(file.param).find('.'));
                          });

@@ -37,6 +37,10 @@ Routine UILoading::LoadingBarCoroutine() {
     _failureNotice->SetActive(false);
 
     while (!GameManager::Instance() || !GameManager::Instance()->IsGameReady()) {
+        if (!GameManager::IsEveryTuningRead()) {
+            ShowFailure();
+            co_return;
+        }
         if (const GameManager* game = GameManager::Instance())
             _loadingSlider->SetValue(static_cast<float>(game->LoadedAssetsCount()) / GameManager::NeededLoadCount);
         co_await NextFrame();
