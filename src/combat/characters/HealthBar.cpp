@@ -62,7 +62,6 @@ void HealthBar::UpdateHealthBar(float current, float maximum, bool animated) {
         OrrowinLogger::LogWarning("HealthBar component is null.");
         return;
     }
-    const ScriptablePlayerConfig& config = *ConfigMap::playerConfig;
     const float fraction = maximum > 0 ? Clamp01(current / maximum) : 0;
     _fill.Kill();
     if (animated)
@@ -70,9 +69,11 @@ void HealthBar::UpdateHealthBar(float current, float maximum, bool animated) {
     else
         _healthBar->fillAmount = fraction;
     Host().SetActive(current > 0);
-    if (GameManager::Instance()->IsGameReady())
+    if (GameManager::Instance()->IsGameReady()) {
+        const ScriptablePlayerConfig& config = *ConfigMap::playerConfig;
         _healthBar->color =
             _isCompanion ? ColorUpTo(config.CompanionHealthBar.colors, fraction) : config.GetHealthBarColor(fraction);
+    }
 }
 
 } // namespace Game
