@@ -84,8 +84,8 @@ Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string data
 
     const std::string cleaned = WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*text, "AbilitiesData"), "LevelData");
     // A write that fails, as on a full disk, refuses the document like any other failure here: the shipped copy
-    // serves, and no player's data is at stake.
-    Files::Data().Write(databaseName + ".json", cleaned);
+    // serves, and no player's data is at stake. So it keeps no room on the disk, which a save may need.
+    Files::Data().Write(databaseName + ".json", cleaned, Folder::Room::None);
     RootObject document = FromJsonText<RootObject>(cleaned);
     RequireTables(document);
     GameDataManager::RequireRunStart(document);

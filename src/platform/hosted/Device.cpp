@@ -49,7 +49,7 @@ std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> see
     if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
         return kept;
     try {
-        Files::Data().Write(file, drawn + '\n');
+        Files::Data().Write(file, drawn + '\n', Folder::Room::None); // written once
     } catch (const FileError& error) {
         Console::LogWarning(error.what());
     }

@@ -118,7 +118,7 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
                                   : isUsable  ? " and using what it holds, where what does not read takes its default"
                                               : ""));
     try {
-        _folder.Write(kept, _entries.Dump(/*indented=*/true));
+        _folder.Write(kept, _entries.Dump(/*indented=*/true), Folder::Room::None); // written once
     } catch (const FileError& error) {
         Console::LogError(error.what());
     }
@@ -155,7 +155,7 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
         Console::LogError(fmt::format("{} holds more than its entries ({}); keeping it as {} and using the entries",
                                       _folder.PathOf(file), problem, kept));
         try {
-            _folder.Write(kept, *text);
+            _folder.Write(kept, *text, Folder::Room::None);
         } catch (const FileError& error) {
             Console::LogError(error.what());
         }
