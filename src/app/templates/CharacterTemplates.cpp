@@ -29,7 +29,7 @@ constexpr float BodyMass = 12; // shoulders through a few enemies, but not throu
 constexpr float MagnetRadius = 2.5f;
 
 // The bar's width is a quarter of the health, which this enlarges to a legible size.
-constexpr float HealthBarZoom = 4.0f;
+constexpr float HealthBarZoom = 3.0f;
 
 AnimatorController WalkCycle() {
     constexpr float walking = 0.01f;
@@ -94,7 +94,7 @@ void BuildHealthBar(SceneObject& object) {
 
     auto& follower = object.Add<UIToSceneFollower>();
     follower._mainRectTransform = rect;
-    follower._offset = {0, -0.041f};
+    follower._offset = {0, 0.057f}; // just over the hat, at the shortest screen
 }
 
 } // namespace

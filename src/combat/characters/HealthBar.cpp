@@ -1,7 +1,6 @@
 #include "combat/characters/HealthBar.h"
 
 #include "combat/characters/ICharacter.h"
-#include "combat/characters/PlayerManager.h"
 #include "combat/characters/ScriptablePlayerConfig.h"
 #include "core/OrrowinLogger.h"
 #include "core/assets/ConfigMap.h"
@@ -23,29 +22,12 @@ constexpr float WidestBar = 42; // before the zoom that its builder gives it
 
 void HealthBar::InitializeHealthBar(ICharacter& character) {
     _character = character.AsRef();
-    _isCompanion = !dynamic_cast<PlayerManager*>(&character);
-    if (_isCompanion)
-        WearCompanionLook();
     if (auto* follower = Host().Get<UIToSceneFollower>())
         follower->SetTargetAndInitialize(character.Transform());
     character.CurrentHealth().Subscribe(this, &HealthBar::OnUpdateHealth);
     character.MaxHealthChanged().Subscribe(this, &HealthBar::OnMaxHealthChanged);
     // A resumed run sets the maximum without announcing it.
     character.MaxHealth().Subscribe(this, [this](int maximum) { OnMaxHealthChanged(static_cast<float>(maximum)); });
-}
-
-void HealthBar::WearCompanionLook() {
-    const CompanionHealthBarLook& look = ConfigMap::playerConfig->CompanionHealthBar;
-    Host().Get<RectTransform>()->size.y = look.height;
-    if (_healthBar)
-        _healthBar->color = ColorUpTo(look.colors, 1);
-    if (auto* follower = Host().Get<UIToSceneFollower>()) {
-        follower->_offset = look.offset;
-        follower->_asideOffset = look.asideOffset;
-        follower->_keepClearSize = look.heroFigure;
-        if (const PlayerManager* hero = PlayerManager::Instance())
-            follower->_keepClearOf = hero->Host();
-    }
 }
 
 void HealthBar::OnMaxHealthChanged(float maximum) {
@@ -69,11 +51,8 @@ void HealthBar::UpdateHealthBar(float current, float maximum, bool animated) {
     else
         _healthBar->fillAmount = fraction;
     Host().SetActive(current > 0);
-    if (GameManager::Instance()->IsGameReady()) {
-        const ScriptablePlayerConfig& config = *ConfigMap::playerConfig;
-        _healthBar->color =
-            _isCompanion ? ColorUpTo(config.CompanionHealthBar.colors, fraction) : config.GetHealthBarColor(fraction);
-    }
+    if (GameManager::Instance()->IsGameReady())
+        _healthBar->color = ConfigMap::playerConfig->GetHealthBarColor(fraction);
 }
 
 } // namespace Game

@@ -8,8 +8,9 @@ namespace Game {
 
 class ICharacter;
 
-// The bar on the HUD that follows one character. It widens with the maximum health, drains quickly, changes colour as
-// it empties and hides while its character is down. The companion's wears a look of its own and keeps off the hero.
+// The bar on the HUD that follows one character. It widens with the maximum health, drains over half a second, changes
+// colour as it empties and hides while its character is down. Every bar takes its look from its template and its
+// colours from the player's tuning, so the hero's and the companion's differ only in where they stand and how full.
 class HealthBar : public Component {
 public:
     Ref<Image> _healthBar, _backgroundHealthBar; // the fill and its frame; set by the builder
@@ -21,10 +22,8 @@ public:
 private:
     void OnUpdateHealth(int health);
     void OnMaxHealthChanged(float maximum);
-    void WearCompanionLook();
 
     Ref<ICharacter> _character;
-    bool _isCompanion = false;
     Tween _fill;
 };
 

@@ -14,6 +14,7 @@
 #include "core/assets/ConfigMap.h"
 #include "core/save/BattleGameData.h"
 #include "core/time/TimeService.h"
+#include "enemies/ArenaTest.h"
 #include "enemies/EnemyController.h"
 #include "flow/ui/RunStates.h"
 #include "platform/audio/AudioService.h"
@@ -127,39 +128,47 @@ TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
     EXPECT_NEAR(bar._healthBar->fillAmount, 0.2f, 0.005f);
 }
 
-// Hers is never read as his health: it has other colours and a thinner bar, and wherever she stands it never lies over
-// him.
-TEST_F(PlayerTest, HerBarIsToldFromHisAndKeepsOffHim) {
+// Both bars come from one template and one colour map: hers differs from his only in how full and how wide her health
+// makes it, and it stands over her as his stands over him.
+TEST_F(PlayerTest, HerBarIsMadeAndPlacedAsHisIs) {
     Start();
     ASSERT_EQ(Services::Get<CharacterService>().Characters.Count(), 2);
     ICharacter& her = *Services::Get<CharacterService>().Characters[1];
-    const HealthBar &his = BarOf(*player), &hers = BarOf(her);
     player->TakeDamage(50);
-    her.TakeDamage(her.MaxHealth().Value() / 2);
-    Wait(0.3f);
-    const auto height = [](const HealthBar& bar) { return bar.Host().Get<RectTransform>()->ScreenRect().Height(); };
-    EXPECT_LT(height(hers), height(his));
-    for (const float fraction : {1.0f, 0.5f, 0.2f})
-        EXPECT_NE(ColorUpTo(Config().CompanionHealthBar.colors, fraction), Config().GetHealthBarColor(fraction));
-    EXPECT_NE(hers._healthBar->color, his._healthBar->color);
-
-    // Wherever their bodies let her stand, with his figure from the brim of his hat to his boots.
-    const Object menu;
-    Services::Get<TimeService>().RequestPause(&menu);
+    her.TakeDamage(her.MaxHealth().Value() * 4 / 5);
+    Wait(0.6f);
     const Camera& camera = *Camera::Main();
-    for (float dx = -2; dx <= 2; dx += 0.25f)
-        for (float dy = -3; dy <= 3; dy += 0.25f) {
-            if (Length(Vec2(dx, dy)) < 1.2f)
-                continue;
-            her.Transform().SetPosition2D(player->Transform().Position2D() + Vec2(dx, dy));
-            Wait(0.05f);
-            const Vec3 feet = player->Transform().Position() - Vec3(0.6f, 1.1f, 0);
-            const Vec2 a = ToVec2(camera.WorldToScreen(feet)),
-                       b = ToVec2(camera.WorldToScreen(feet + Vec3(1.2f, 2.3f, 0)));
-            EXPECT_FALSE(hers.Host().Get<RectTransform>()->ScreenRect().Overlaps({glm::min(a, b), glm::max(a, b)}))
-                << "she stands " << dx << ", " << dy << " from him";
-        }
-    Services::Get<TimeService>().FreePause(&menu);
+    const HealthBar& his = BarOf(*player);
+    const Rect hisRect = his.Host().Get<RectTransform>()->ScreenRect();
+    const Vec2 hisOffset = hisRect.Center() - ToVec2(camera.WorldToScreen(player->Transform().Position()));
+    for (ICharacter* character : {static_cast<ICharacter*>(player.Get()), &her}) {
+        const HealthBar& bar = BarOf(*character);
+        const RectTransform& rect = *bar.Host().Get<RectTransform>();
+        const float fraction =
+            static_cast<float>(character->CurrentHealth().Value()) / static_cast<float>(character->MaxHealth().Value());
+        EXPECT_EQ(bar._healthBar->color, Config().GetHealthBarColor(fraction)) << character->Transform().name;
+        EXPECT_FLOAT_EQ(rect.size.x,
+                        static_cast<float>(character->MaxHealth().Value()) / character->HealthBarScaleFactor());
+        EXPECT_FLOAT_EQ(rect.ScreenRect().Height(), hisRect.Height()) << character->Transform().name;
+        const Vec2 offset =
+            rect.ScreenRect().Center() - ToVec2(camera.WorldToScreen(character->Transform().Position()));
+        EXPECT_NEAR(offset.x, hisOffset.x, 0.01f) << character->Transform().name;
+        EXPECT_NEAR(offset.y, hisOffset.y, 0.01f) << character->Transform().name;
+    }
+}
+
+// A fighter may join while the player's tuning could not be read, as a run that will not start comes up: its bar is
+// bound all the same, and takes its colours once the run is ready.
+TEST_F(PlayerTest, AFighterJoiningWithoutThePlayersTuningGetsItsBar) {
+    session.EditConfig("player.json", "Unknown", Json(1));
+    Play(R"(until text "game data could not be loaded")");
+    ASSERT_EQ(ConfigMap::playerConfig, nullptr);
+    SceneObject& stranger = Instantiate("Stranger", nullptr, [](SceneObject& body) { body.Add<Dummy>(99); });
+    Services::Get<CharacterService>().AddCharacter(*stranger.Get<Dummy>(), /*isLead=*/false);
+    Wait(0.6f);
+    const HealthBar& bar = BarOf(*stranger.Get<Dummy>());
+    EXPECT_TRUE(bar.Host().IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 1);
 }
 
 TEST_F(PlayerTest, AGainRaisesOneLevelAndPausesUntilTheCardsAreUp) {
