@@ -128,6 +128,20 @@ TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
     EXPECT_NEAR(bar._healthBar->fillAmount, 0.2f, 0.005f);
 }
 
+// A hit shows over half a second, however it is eased: not at once, and not for longer.
+TEST_F(PlayerTest, TheBarTakesHalfASecondToShowAHit) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    Wait(0.6f);
+    ASSERT_FLOAT_EQ(bar._healthBar->fillAmount, 1);
+    player->TakeDamage(50);
+    Wait(0.45f);
+    EXPECT_LT(bar._healthBar->fillAmount, 1) << "it has not begun";
+    EXPECT_GT(bar._healthBar->fillAmount, 0.5f) << "it is there already";
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 0.5f);
+}
+
 // Both bars come from one template and one colour map: hers differs from his only in how full and how wide her health
 // makes it, and it stands over her as his stands over him.
 TEST_F(PlayerTest, HerBarIsMadeAndPlacedAsHisIs) {
