@@ -48,6 +48,18 @@ TEST_F(RunStartTest, AStageSetupWithoutRowsGetsThreeBuiltInStages) {
     EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Desert");
 }
 
+// A stage's LevelDataRef is an index into the database that the run loads, however many levels the shipped one has.
+TEST_F(RunStartTest, AStagePlaysTheHostedLevelThatItNames) {
+    Json fourth = Json::Parse(ShippedData::Read("cindervale"))["LevelData"][0];
+    fourth.Set("sheetName", "Fourth");
+    EditDatabase("LevelData.+", fourth.Dump());
+    session.EditBackend("GameData/stages.json", "StageSetup.0.data.0.LevelDataRef", 3);
+    StartRun();
+
+    EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Fourth");
+    EXPECT_THAT(console.warnings, IsEmpty());
+}
+
 // Hosted data that is well formed but names what is not there, or lacks what a run is made of, gives way to the
 // shipped copy as the database loads, with a warning that names the place.
 TEST_F(RunStartTest, AHostedDatabaseThatNoRunCanStartOnGivesWayToTheShippedOne) {
@@ -92,6 +104,25 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     Play(R"(until text "The game data could not be loaded")");
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("StageSetup[0].data[0].MapRef: Maps[0] is missing")));
 }
+
+// A stage that names a map the game lacks, or a level that neither database has, cannot be played: the load of its
+// run ends, and the console names the row.
+class UnplayableStageTest : public RunStartTest,
+                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnplayableStageTest, EndsTheLoadOfItsRun) {
+    const auto& [field, fault] = GetParam();
+    session.EditBackend("GameData/stages.json", fmt::format("StageSetup.0.data.0.{}", field), 9);
+    Play(R"(until text "The game data could not be loaded")");
+
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr(fault)));
+    EXPECT_EQ(ToJson(StageManager::Instance()->CurrentStageSetup->data.at(0))[field], Json(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UnplayableStageTest,
+                         testing::Values(std::pair("MapRef", "StageSetup[0].data[0].MapRef: Maps[9] is missing"),
+                                         std::pair("LevelDataRef", "LevelData[9] is missing; the list has 3 entries")),
+                         [](const auto& example) { return std::string(example.param.first); });
 
 // A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the start of a run cannot read as its
 // type is refused as the database loads, and the run starts on the shipped copy.
