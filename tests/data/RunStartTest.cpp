@@ -105,6 +105,37 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("StageSetup[0].data[0].MapRef: Maps[0] is missing")));
 }
 
+// A run goes on without weapons or pick-ups: a hosted database whose tables of them are empty serves, and the load
+// that finds its table empty says so. The run plays on, and what would read the table logs what it misses.
+TEST_F(RunStartTest, AHostedDatabaseWithoutWeaponsOrPickUpsStartsItsRun) {
+    const struct {
+        const char* table;
+        const char* error;
+    } cases[] = {
+        {"CollectibleData", "Failed to download or parse collectibles config: CollectibleData[0] is missing"},
+        {"CollectiblesLevelDataArray",
+         "Failed to download or parse collectibles level data: CollectiblesLevelDataArray[0] is missing"},
+        {"AbilitiesData", "Error loading weapon data: AbilitiesData[0] is missing"},
+    };
+    const Json shipped = Json::Parse(ShippedData::Read("cindervale"));
+    EditDatabase("LevelData.0.sheetName", R"("Hosted")");
+    Play("career 1");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.table);
+        EditDatabase(example.table, "[]");
+        Play("until scene MainMenu");
+        console.warnings.clear();
+        console.errors.clear();
+        Play("press @play\nuntil scene GameScene 10\nbot 1");
+
+        EXPECT_THAT(console.warnings, Not(Contains(HasSubstr("Remote fetch failed"))));
+        EXPECT_THAT(console.errors, Contains(HasSubstr(example.error)));
+        EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Hosted");
+        EditDatabase(example.table, shipped[example.table].Dump());
+        Play("press @pause\npress @leave");
+    }
+}
+
 // A stage that names a map the game lacks, or a level that neither database has, cannot be played: the load of its
 // run ends, and the console names the row.
 class UnplayableStageTest : public RunStartTest,
