@@ -1,10 +1,13 @@
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
+#include "core/save/SaveService.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "flow/meta/StageManager.h"
 #include "platform/hosted/NotificationCenter.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playtest/Eyes.h"
 #include "playtest/JsonPath.h"
 
@@ -103,6 +106,25 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     session.EditConfig("levels.json", "MapFiles", Json::Parse("[]"));
     Play(R"(until text "The game data could not be loaded")");
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("StageSetup[0].data[0].MapRef: Maps[0] is missing")));
+}
+
+// A stage's name is the key of its best time in the save, so a hosted one too long to keep would make every save too
+// big to write: the shipped setup serves instead, and the victory and the purchase after it reach the disk.
+TEST_F(RunStartTest, AHostedStageNameTooLongToKeepLeavesTheSaveWhole) {
+    session.EditBackend("GameData/stages.json", "StageSetup.0.data.0.Name", std::string(2'300'000, 'h'));
+    Play("career 2\nuntil scene MainMenu\npress @play\nuntil scene GameScene 10\nbot 2\nkey F1\n"
+         "press \"ShowDebugButton\"\npress \"Close\"\npress @debug\npress @debug-win\nuntil text \"Victory\"\n"
+         "press @continue\nuntil scene MainMenu\npress @tab-shop\npress @buy-welcome-gift");
+
+    EXPECT_THAT(console.warnings, Contains(AllOf(HasSubstr("so the shipped one serves"),
+                                                 HasSubstr("StageSetup[0].data[0].Name is 2300000 bytes long"))));
+    EXPECT_EQ(console.Count("that are kept"), 1);
+    EXPECT_EQ(StageManager::Instance()->CurrentStageSetup->data.at(0).Name, "level_001");
+    const PreferenceStore disk{Files::Data()};
+    EXPECT_EQ(ToJson(FromJsonText<PlayerSaveContainer>(disk.GetString(SaveService::SaveDataKey))),
+              ToJson(Services::Get<SaveService>().Record()));
+    EXPECT_GT(State("soft").AsNumber(), 50); // the gift's and the victory's
+    EXPECT_EQ(State("errors"), Json(0));
 }
 
 // A run goes on without weapons or pick-ups: a hosted database whose tables of them are empty serves, and the load

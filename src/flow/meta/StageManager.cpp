@@ -3,6 +3,7 @@
 #include "core/OrrowinLogger.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
+#include "data/backend/KeptText.h"
 #include "data/backend/RealTimeDatabaseService.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyVisualData.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr int StageCountWithoutSetup = 2;
 constexpr float FullSurvivalSeconds = 900;
+
+// Each stage's name is the key of its best time in the player's save.
+void RequireKeepableNames(const CVStageSetup& document) {
+    if (document.StageSetup.empty())
+        return;
+    const std::vector<StageConfig>& rows = document.StageSetup.front().data;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        KeptText::Require(fmt::format("StageSetup[0].data[{}].Name", row), rows[row].Name);
+}
 
 } // namespace
 
@@ -33,7 +43,9 @@ Task<> StageManager::Initialize(std::string stageSetupName) {
         if (!text)
             throw std::runtime_error("there is no such document");
         OrrowinLogger::LogGreen("[StageManager] StageSetup loaded. " + stageSetupName);
-        Apply(FromJsonText<CVStageSetup>(*text));
+        const auto document = FromJsonText<CVStageSetup>(*text);
+        RequireKeepableNames(document);
+        Apply(document);
     } catch (const std::exception& error) {
         OrrowinLogger::LogWarning(
             fmt::format("[StageManager] StageSetup \"{}\" cannot be read, so the shipped one serves: {}",

@@ -30,8 +30,9 @@ TEST_F(StageManagerTest, TheShippedSetupServesForOneThatCannotBeRead) {
 }
 
 // A hosted setup serves as it stands, whatever maps and levels it names: those are looked up as each run starts, in
-// the database that the run loads.
-TEST_F(StageManagerTest, AHostedSetupServesWhateverMapsAndLevelsItNames) {
+// the database that the run loads. Only a stage's name that is too long to keep in the save has the shipped setup
+// serve, and the warning names the row.
+TEST_F(StageManagerTest, AHostedSetupServesUnlessAStagesNameIsTooLongToKeep) {
     const struct {
         const char* field;
         Json value;
@@ -40,6 +41,9 @@ TEST_F(StageManagerTest, AHostedSetupServesWhateverMapsAndLevelsItNames) {
         {"MapRef", Json(9), nullptr},
         {"MapRef", Json(-1), nullptr},
         {"LevelDataRef", Json(3.5), nullptr}, // past the shipped database's levels
+        {"Name", Json(std::string(256, 'h')), nullptr},
+        {"Name", Json(std::string(257, 'h')), "StageSetup[0].data[1].Name is 257 bytes long, more than the 256 that"},
+        {"Name", Json(std::string(2'300'000, 'h')), "StageSetup[0].data[1].Name is 2300000 bytes long"},
     };
     const TemporaryFolder hosted;
     Engine::Install<Backend>(hosted.Root());
