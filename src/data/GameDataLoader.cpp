@@ -17,16 +17,14 @@
 namespace Game {
 namespace {
 
-// A document that parses can still lack what a run is made of; such a one is as wrongly typed as any.
+// A document that parses can still lack what a run is made of; such a one is as wrongly typed as any. A run goes on
+// without weapons or pick-ups, whose loads say what they lack, so those tables may be empty.
 void RequireTables(const RootObject& document) {
     const std::pair<const char*, bool> tables[] = {
         {"LevelData", document.LevelData.empty()},
-        {"CollectibleData", document.CollectibleData.empty()},
         {"CameraSettings", document.CameraSettings.empty()},
-        {"AbilitiesData", document.AbilitiesData.empty()},
         {"CharacterData", document.CharacterData.empty()},
         {"LevelingData", document.LevelingData.empty()},
-        {"CollectiblesLevelDataArray", document.CollectiblesLevelDataArray.empty()},
         {"GameParameters", !document.GameParameters || document.GameParameters->empty()}};
     for (const auto& [table, isMissing] : tables)
         if (isMissing)

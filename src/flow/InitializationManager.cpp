@@ -74,13 +74,12 @@ Task<> InitializationManager::InitializationAsync() {
 
     const std::string deviceType = co_await DeviceManager::Instance()->StartLoadingDeviceIDsAsync();
     const ConfigurationNames names = co_await RemoteConfigManager::Instance()->LoadRemoteConfigDataAsync();
-    // The stages are checked against the shipped copy of the game database that they are played on.
-    GameDataManager::GameDataFirebaseJSON = names.databaseName;
     co_await StageManager::Instance()->Initialize(names.stageSetupName);
 
     auto& options = Services::Get<DebugOptions>();
     options.GameDBName.Set(names.databaseName);
     options.RemoteConfig.Set(names.configName);
+    GameDataManager::GameDataFirebaseJSON = names.databaseName;
 
     analytics.TrackCustomDimensions(names.databaseName, deviceType, names.configName);
     Services::Get<NotificationsService>().InitService();

@@ -1,10 +1,13 @@
 #include "GameTest.h"
 #include "combat/characters/PlayerManager.h"
+#include "core/save/SaveService.h"
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "flow/meta/StageManager.h"
 #include "platform/hosted/NotificationCenter.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
 #include "playtest/Eyes.h"
 #include "playtest/JsonPath.h"
 
@@ -46,6 +49,18 @@ TEST_F(RunStartTest, AStageSetupWithoutRowsGetsThreeBuiltInStages) {
         "Illustration": "desert"})"));
     EXPECT_EQ(stages.at(2).LevelDataRef, 2);
     EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Desert");
+}
+
+// A stage's LevelDataRef is an index into the database that the run loads, however many levels the shipped one has.
+TEST_F(RunStartTest, AStagePlaysTheHostedLevelThatItNames) {
+    Json fourth = Json::Parse(ShippedData::Read("cindervale"))["LevelData"][0];
+    fourth.Set("sheetName", "Fourth");
+    EditDatabase("LevelData.+", fourth.Dump());
+    session.EditBackend("GameData/stages.json", "StageSetup.0.data.0.LevelDataRef", 3);
+    StartRun();
+
+    EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Fourth");
+    EXPECT_THAT(console.warnings, IsEmpty());
 }
 
 // Hosted data that is well formed but names what is not there, or lacks what a run is made of, gives way to the
@@ -92,6 +107,75 @@ TEST_F(RunStartTest, ALoadThatCannotFinishSaysSoAndNamesTheRow) {
     Play(R"(until text "The game data could not be loaded")");
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("StageSetup[0].data[0].MapRef: Maps[0] is missing")));
 }
+
+// A stage's name is the key of its best time in the save, so a hosted one too long to keep would make every save too
+// big to write: the shipped setup serves instead, and the victory and the purchase after it reach the disk.
+TEST_F(RunStartTest, AHostedStageNameTooLongToKeepLeavesTheSaveWhole) {
+    session.EditBackend("GameData/stages.json", "StageSetup.0.data.0.Name", std::string(2'300'000, 'h'));
+    Play("career 2\nuntil scene MainMenu\npress @play\nuntil scene GameScene 10\nbot 2\nkey F1\n"
+         "press \"ShowDebugButton\"\npress \"Close\"\npress @debug\npress @debug-win\nuntil text \"Victory\"\n"
+         "press @continue\nuntil scene MainMenu\npress @tab-shop\npress @buy-welcome-gift");
+
+    EXPECT_THAT(console.warnings, Contains(AllOf(HasSubstr("so the shipped one serves"),
+                                                 HasSubstr("StageSetup[0].data[0].Name is 2300000 bytes long"))));
+    EXPECT_EQ(console.Count("that are kept"), 1);
+    EXPECT_EQ(StageManager::Instance()->CurrentStageSetup->data.at(0).Name, "level_001");
+    const PreferenceStore disk{Files::Data()};
+    EXPECT_EQ(ToJson(FromJsonText<PlayerSaveContainer>(disk.GetString(SaveService::SaveDataKey))),
+              ToJson(Services::Get<SaveService>().Record()));
+    EXPECT_GT(State("soft").AsNumber(), 50); // the gift's and the victory's
+    EXPECT_EQ(State("errors"), Json(0));
+}
+
+// A run goes on without weapons or pick-ups: a hosted database whose tables of them are empty serves, and the load
+// that finds its table empty says so. The run plays on, and what would read the table logs what it misses.
+TEST_F(RunStartTest, AHostedDatabaseWithoutWeaponsOrPickUpsStartsItsRun) {
+    const struct {
+        const char* table;
+        const char* error;
+    } cases[] = {
+        {"CollectibleData", "Failed to download or parse collectibles config: CollectibleData[0] is missing"},
+        {"CollectiblesLevelDataArray",
+         "Failed to download or parse collectibles level data: CollectiblesLevelDataArray[0] is missing"},
+        {"AbilitiesData", "Error loading weapon data: AbilitiesData[0] is missing"},
+    };
+    const Json shipped = Json::Parse(ShippedData::Read("cindervale"));
+    EditDatabase("LevelData.0.sheetName", R"("Hosted")");
+    Play("career 1");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.table);
+        EditDatabase(example.table, "[]");
+        Play("until scene MainMenu");
+        console.warnings.clear();
+        console.errors.clear();
+        Play("press @play\nuntil scene GameScene 10\nbot 1");
+
+        EXPECT_THAT(console.warnings, Not(Contains(HasSubstr("Remote fetch failed"))));
+        EXPECT_THAT(console.errors, Contains(HasSubstr(example.error)));
+        EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.sheetName, "Hosted");
+        EditDatabase(example.table, shipped[example.table].Dump());
+        Play("press @pause\npress @leave");
+    }
+}
+
+// A stage that names a map the game lacks, or a level that neither database has, cannot be played: the load of its
+// run ends, and the console names the row.
+class UnplayableStageTest : public RunStartTest,
+                            public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnplayableStageTest, EndsTheLoadOfItsRun) {
+    const auto& [field, fault] = GetParam();
+    session.EditBackend("GameData/stages.json", fmt::format("StageSetup.0.data.0.{}", field), 9);
+    Play(R"(until text "The game data could not be loaded")");
+
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr(fault)));
+    EXPECT_EQ(ToJson(StageManager::Instance()->CurrentStageSetup->data.at(0))[field], Json(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UnplayableStageTest,
+                         testing::Values(std::pair("MapRef", "StageSetup[0].data[0].MapRef: Maps[9] is missing"),
+                                         std::pair("LevelDataRef", "LevelData[9] is missing; the list has 3 entries")),
+                         [](const auto& example) { return std::string(example.param.first); });
 
 // A spreadsheet in another locale, a blank cell, a word: a hosted attribute that the start of a run cannot read as its
 // type is refused as the database loads, and the run starts on the shipped copy.

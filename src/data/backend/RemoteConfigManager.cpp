@@ -4,6 +4,7 @@
 
 #include "core/OrrowinLogger.h"
 #include "data/ShippedData.h"
+#include "data/backend/KeptText.h"
 #include "data/backend/RemoteConfigService.h"
 #include "data/device/DeviceManager.h"
 #include "platform/base/Text.h"
@@ -14,16 +15,6 @@ namespace {
 
 constexpr const char* VersionKey = "REMOTECONFIGVERSION";
 constexpr const char* NameKey = "REMOTECONFIGNAME";
-// Bytes. The list's version and the variant's name are kept in the preferences beside the player's save, so a host
-// cannot make that file outgrow what a launch reads back.
-constexpr std::size_t MostKeptBytes = 256;
-
-void RequireKeepable(std::string_view what, const std::string& text) {
-    if (text.size() > MostKeptBytes)
-        throw std::runtime_error(
-            fmt::format("{} is {} bytes long, more than the {} that are kept", what, text.size(), MostKeptBytes));
-}
-
 void TraceDraw(std::string_view step) {
     OrrowinLogger::Log(fmt::format("[RemoteConfigManager] ChooseRandomStringIfNotExist {}", step));
 }
@@ -52,9 +43,10 @@ ConfigurationNames RemoteConfigManager::ChooseVariant(const std::optional<std::s
         throw std::runtime_error("there is no such list");
     _remoteConfiguration = FromJsonText<RemoteConfiguration>(*list);
     const auto& [configs, version, stageSetupName, definitions] = _remoteConfiguration;
-    RequireKeepable("its version", version);
+    // Both are kept in the preferences beside the player's save.
+    KeptText::Require("its version", version);
     for (const std::string& config : configs)
-        RequireKeepable("a variant's name", config);
+        KeptText::Require("a variant's name", config);
 
     const std::string name = ChooseRandomStringIfNotExist(version, configs, NameKey);
     const auto definition = std::ranges::find(definitions, name, &Game::RemoteConfigData::name);

@@ -2,16 +2,13 @@
 
 #include "core/OrrowinLogger.h"
 #include "data/GameDataManager.h"
-#include "data/GameDatabase.h"
 #include "data/ShippedData.h"
-#include "data/Tables.h"
+#include "data/backend/KeptText.h"
 #include "data/backend/RealTimeDatabaseService.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyVisualData.h"
-#include "enemies/world/ScriptableLevelConfig.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "platform/base/Text.h"
-#include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 
 namespace Game {
@@ -20,29 +17,13 @@ namespace {
 constexpr int StageCountWithoutSetup = 2;
 constexpr float FullSurvivalSeconds = 900;
 
-// The levels of the shipped game database of the name in use; none where there is no such copy to compare with.
-std::optional<std::vector<LevelData>> ShippedLevels() {
-    try {
-        return FromJsonText<RootObject>(ShippedData::Read(GameDataManager::GameDataFirebaseJSON)).LevelData;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-// A hosted setup must name, for each stage, a map that the game has and a level that the shipped game database has,
-// since that database serves every run that the hosted one cannot. Throws, naming the row and the field, where not.
-void RequirePlayableStages(const CVStageSetup& document) {
+// Each stage's name is the key of its best time in the player's save.
+void RequireKeepableNames(const CVStageSetup& document) {
     if (document.StageSetup.empty())
         return;
-    const std::vector<std::string> maps = Files::LoadContent<ScriptableLevelConfig>("config/levels.json").MapFiles;
-    const std::optional<std::vector<LevelData>> levels = ShippedLevels();
     const std::vector<StageConfig>& rows = document.StageSetup.front().data;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        Tables::At(maps, ToInt(rows[row].MapRef), fmt::format("StageSetup[0].data[{}].MapRef: Maps", row));
-        if (levels)
-            Tables::At(*levels, ToInt(rows[row].LevelDataRef),
-                       fmt::format("StageSetup[0].data[{}].LevelDataRef: the shipped database's LevelData", row));
-    }
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        KeptText::Require(fmt::format("StageSetup[0].data[{}].Name", row), rows[row].Name);
 }
 
 } // namespace
@@ -63,7 +44,7 @@ Task<> StageManager::Initialize(std::string stageSetupName) {
             throw std::runtime_error("there is no such document");
         OrrowinLogger::LogGreen("[StageManager] StageSetup loaded. " + stageSetupName);
         const auto document = FromJsonText<CVStageSetup>(*text);
-        RequirePlayableStages(document);
+        RequireKeepableNames(document);
         Apply(document);
     } catch (const std::exception& error) {
         OrrowinLogger::LogWarning(

@@ -29,8 +29,9 @@ public:
 
     void Awake() override;
 
-    // Reads the hosted document of that name. One that cannot be read, or that names a map or a level that is not
-    // there, is logged, and the shipped one serves; one without rows gets the game data's built-in stages.
+    // Reads the hosted document of that name. One that cannot be read, or with a stage's name too long to keep in the
+    // save, is logged, and the shipped one serves; one without rows gets the game data's built-in stages. Its maps and
+    // levels are looked up as each run starts.
     Task<> Initialize(std::string stageSetupName);
     // Throws for a document without stages, and then keeps what it had.
     void Apply(const CVStageSetup& document);

@@ -1,6 +1,5 @@
 #include "flow/meta/StageManager.h"
 
-#include "data/GameDataManager.h"
 #include "data/ShippedData.h"
 #include "platform/hosted/Backend.h"
 #include "platform/storage/Json.h"
@@ -30,27 +29,27 @@ TEST_F(StageManagerTest, TheShippedSetupServesForOneThatCannotBeRead) {
     EXPECT_EQ(console.Count("so the shipped one serves"), 3);
 }
 
-// A hosted setup that names a map that the game lacks, or a level that the shipped game database lacks, could not
-// start a run of that stage on every database: the shipped setup serves, and the warning names the row and the field.
-TEST_F(StageManagerTest, AHostedSetupThatNamesWhatIsNotThereGivesWayToTheShippedOne) {
+// A hosted setup serves as it stands, whatever maps and levels it names: those are looked up as each run starts, in
+// the database that the run loads. Only a stage's name that is too long to keep in the save has the shipped setup
+// serve, and the warning names the row.
+TEST_F(StageManagerTest, AHostedSetupServesUnlessAStagesNameIsTooLongToKeep) {
     const struct {
         const char* field;
-        float value;
+        Json value;
         const char* fault; // none where the hosted setup serves
     } cases[] = {
-        {"MapRef", 4, "StageSetup[0].data[1].MapRef: Maps[4] is missing; the list has 4 entries"},
-        {"MapRef", -1, "StageSetup[0].data[1].MapRef: Maps[-1] is missing"},
-        {"LevelDataRef", 3.5f,
-         "StageSetup[0].data[1].LevelDataRef: the shipped database's LevelData[3] is missing; the list has 3 entries"},
-        {"MapRef", 3.9f, nullptr}, // the proving ground
-        {"LevelDataRef", 2.9f, nullptr},
+        {"MapRef", Json(9), nullptr},
+        {"MapRef", Json(-1), nullptr},
+        {"LevelDataRef", Json(3.5), nullptr}, // past the shipped database's levels
+        {"Name", Json(std::string(256, 'h')), nullptr},
+        {"Name", Json(std::string(257, 'h')), "StageSetup[0].data[1].Name is 257 bytes long, more than the 256 that"},
+        {"Name", Json(std::string(2'300'000, 'h')), "StageSetup[0].data[1].Name is 2300000 bytes long"},
     };
     const TemporaryFolder hosted;
     Engine::Install<Backend>(hosted.Root());
-    GameDataManager::GameDataFirebaseJSON = "cindervale";
     const Json shipped = Json::Parse(ShippedData::Read("stages"));
     for (const auto& example : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", example.field, example.value));
+        SCOPED_TRACE(fmt::format("{} {}", example.field, example.value.Dump().substr(0, 20)));
         Json document = shipped;
         Playtest::SetValueAt(document, fmt::format("StageSetup.0.data.1.{}", example.field), example.value);
         hosted.Write("GameData/stages.json", document.Dump());
@@ -65,7 +64,6 @@ TEST_F(StageManagerTest, AHostedSetupThatNamesWhatIsNotThereGivesWayToTheShipped
         else
             EXPECT_THAT(console.warnings, IsEmpty());
     }
-    GameDataManager::GameDataFirebaseJSON.clear();
 }
 
 TEST_F(StageManagerTest, AStageSwapsOnlyTheKindsThatItsModeNames) {
