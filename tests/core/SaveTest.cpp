@@ -141,7 +141,7 @@ TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
 }
 
 // Both copies alike, as a hand or a tool that edits the save leaves them: one value that does not read costs itself
-// alone, and so do bytes around a file's object.
+// alone, as does one that is not JSON (Python writes NaN), and so do bytes around a file's object.
 TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
     Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
     Save().Record().UnlockedStages.AddUnique(LevelIds::Level3);
@@ -175,13 +175,34 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         {"Currencies._currencyDefinitions.0._amount", "1e300", "_amount: 1e+300 is out of range", HardCurrency},
         {"Currencies._currencyDefinitions.1", "[5000]", "_currencyDefinitions[1]: expected an object", SoftCurrency},
         {"", "", "expected text, found an object", ""}, // the record stored as its object, not as its text
+        // Not JSON
+        {"Currencies._currencyDefinitions.1._amount", "NaN", "_amount: NaN is not a number", SoftCurrency},
+        {"Currencies._currencyDefinitions.1._amount", "-Infinity", "_amount: -Infinity is not", SoftCurrency},
+        {"Currencies._currencyDefinitions.0._amount", "1e400", "_amount: 1e400 is past the range", HardCurrency},
+        {"LongestSurvivalTimePerStage._array.0.Value", "Infinity", "LongestSurvivalTimePerStage._array[0].Value",
+         "LongestSurvivalTimePerStage"},
+        {"UnlockedStages._array.1", "-NaN", "UnlockedStages._array[1]: -NaN", "UnlockedStages"},
+        {"LongestSurvivalTimePerStage._array.0.Key", R"("level_001\udbff")", "Key: the text holds a lone surrogate",
+         ""},
+        {"Currencies._currencyDefinitions.1._amount", "5000 ,", R"(."": a comma with nothing after it)", ""},
+        // A count that is lost costs only itself.
+        {"SpireUpgrades._count", "-1", "SpireUpgrades: _count is outside _array", ""},
+        {"UnlockedStages._count", "-1", "UnlockedStages: _count is outside _array", ""},
+        {"UnlockedStages._count", "9", "UnlockedStages: _count is outside _array", ""},
+        {"UnlockedStages._count", "NaN", "UnlockedStages._count: NaN is not", ""},
     };
+    // Stands where the odd value goes, so that it can be one that is not JSON.
+    const std::string Place = Json("\x01").Dump();
     for (const auto& [path, value, line, lostName] : OddValues) {
         SCOPED_TRACE(fmt::format("{} = {}", path, value));
         Json save = whole;
-        if (*path)
-            SetValueAt(save, path, Json::Parse(value));
-        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(save.Dump()) : save).Dump());
+        std::string text;
+        if (*path) {
+            SetValueAt(save, path, Json("\x01"));
+            text = save.Dump();
+            text.replace(text.find(Place), Place.size(), value);
+        }
+        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(text) : save).Dump());
 
         const std::string_view lost = lostName;
         const PlayerSaveContainer& record = Save().Record();
@@ -199,6 +220,28 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         console.errors.clear();
         Relaunch();
         EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(console.errors.empty());
+    }
+
+    // In the preferences themselves: a setting that is not JSON costs only itself, and so does a byte that is not
+    // UTF-8 in the save's text, which the file holds as its own text.
+    Json withOddKey = whole;
+    SetValueAt(withOddKey, "SpireUpgrades._array.0.Key", Json("Health\x01"));
+    std::string saveText = Json(withOddKey.Dump()).Dump();
+    saveText.replace(saveText.find(R"(\\u0001)"), 7, "\xff");
+    for (const std::string& file :
+         {fmt::format(R"({{"volume": NaN, "{}": {}}})", SaveService::SaveDataKey, Json(whole.Dump()).Dump()),
+          fmt::format(R"({{"volume": 0.5, "{}": {}}})", SaveService::SaveDataKey, saveText)}) {
+        SCOPED_TRACE(file);
+        launchWith(file);
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(Save().Record().SpireUpgrades.Count(), 1);
+        EXPECT_EQ(Preferences::Get().GetFloat("volume", 1), file.find("NaN") == std::string::npos ? 0.5f : 1);
+        EXPECT_THAT(console.errors, testing::Contains(HasSubstr("is not all JSON")).Times(2)); // one for each file
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
         EXPECT_TRUE(console.errors.empty());
     }
 

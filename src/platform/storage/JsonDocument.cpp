@@ -74,15 +74,6 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.Root);
 }
 
-Json Json::ParseObjectWithin(std::string_view text) {
-    const std::size_t start = text.find('{');
-    if (start == std::string_view::npos)
-        throw JsonError("it holds no object");
-    JsonBuilder builder;
-    nlohmann::json::sax_parse(text.substr(start), &builder, nlohmann::json::input_format_t::json, /*strict=*/false);
-    return std::move(builder.Root);
-}
-
 std::string Json::Dump(bool indented) const {
     std::string out;
     Append(out, *this, indented, 0);

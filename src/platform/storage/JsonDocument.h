@@ -42,8 +42,9 @@ public:
     // Each such cell keeps its Problem, for a reader that salvages to leave out or to give its default. Throws
     // JsonError for whatever else is not JSON.
     static Json ParseTolerant(std::string_view text);
-    // The first object in the text that is whole, whatever bytes come before its '{' or after its '}': what can be
-    // saved of a document that something else has written into. Throws JsonError when that object is not whole.
+    // The first object in the text that is whole, whatever bytes come before its '{' or after its '}', read as
+    // ParseTolerant reads: what can be saved of a document that something else has written into. Throws JsonError when
+    // that object is not whole.
     static Json ParseObjectWithin(std::string_view text);
 
     // Always gives text that parses: broken UTF-8 is replaced, and a number that is not finite becomes null.

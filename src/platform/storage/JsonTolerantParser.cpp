@@ -348,4 +348,13 @@ Json Json::ParseTolerant(std::string_view text) {
     return std::move(builder.Root);
 }
 
+Json Json::ParseObjectWithin(std::string_view text) {
+    const std::size_t start = text.find('{');
+    if (start == std::string_view::npos)
+        throw JsonError("it holds no object");
+    JsonBuilder builder;
+    TolerantParser(text.substr(start), builder).Parse(/*isRestIgnored=*/true);
+    return std::move(builder.Root);
+}
+
 } // namespace Platform

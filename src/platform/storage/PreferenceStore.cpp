@@ -22,7 +22,7 @@ PreferenceStore::PreferenceStore(Folder folder) : _folder(std::move(folder)) {
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     const Json& entry = _entries[key];
-    return entry.IsText() ? entry.AsText() : std::string(fallback);
+    return entry.IsText() && entry.Problem().empty() ? entry.AsText() : std::string(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -89,8 +89,9 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
                 stored = read(Json::Parse(JsonReader(entry).Text()), nullptr);
             else if (entry.IsObject())
                 stored = read(entry, &lost);
-            else
-                stored = read(Json::ParseObjectWithin(JsonReader(entry).Text()), &lost);
+            else // the bytes of a text that is not UTF-8 as they stood, so that only the cell that holds them is lost
+                stored =
+                    read(Json::ParseObjectWithin(entry.IsText() ? entry.AsText() : JsonReader(entry).Text()), &lost);
             return std::nullopt;
         } catch (const JsonError& error) {
             return error.what();
@@ -144,7 +145,7 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
     } catch (const std::runtime_error& error) {
         problem = error.what();
     }
-    // Bytes around the object cost only themselves.
+    // Bytes around the object, and entries that are not JSON, cost only themselves.
     std::optional<Json> entries;
     try {
         if (text)
@@ -152,8 +153,13 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
     } catch (const JsonError&) {
     }
     if (entries) {
-        Console::LogError(fmt::format("{} holds more than its entries ({}); keeping it as {} and using the entries",
-                                      _folder.PathOf(file), problem, kept));
+        // Such an entry reads as missing, but a record in text that is not UTF-8 is read from its bytes.
+        std::vector<std::string> lost = {problem};
+        for (std::size_t i = 0; i < entries->Size(); ++i)
+            if (const std::string& cellProblem = (*entries)[i].Problem(); !cellProblem.empty())
+                lost.push_back(fmt::format("{}: {}", entries->KeyAt(i), cellProblem));
+        Console::LogError(fmt::format("{} is not all JSON ({}); keeping it as {} and using the rest of it",
+                                      _folder.PathOf(file), fmt::join(lost, "; "), kept));
         try {
             _folder.Write(kept, *text, Folder::Room::None);
         } catch (const FileError& error) {
