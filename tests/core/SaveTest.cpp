@@ -290,7 +290,8 @@ TEST_F(SaveTest, ARefusedSaveIsToldOnce) {
     EXPECT_EQ(Balance(SoftCurrency), 10);
 }
 
-TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
+// In both copies, so that neither is whole: the save is kept aside, and corrected in one line that names each.
+TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedAndTheSaveKeptAside) {
     Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
     Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);
     Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, -100});
@@ -303,7 +304,72 @@ TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
     const FastArray<KeyValueSave>& bestTimes = Save().Record().LongestSurvivalTimePerStage;
     ASSERT_EQ(bestTimes.Count(), 1);
     EXPECT_EQ(bestTimes[0].Value, 300);
-    EXPECT_EQ(console.errors.size(), 3u);
+    EXPECT_THAT(console.errors, testing::ElementsAre(testing::AllOf(HasSubstr("softcurrency is -1000000000"),
+                                                                    HasSubstr("hardcurrency is 3.4e+38"),
+                                                                    HasSubstr("level_001 is -100 s"))));
+    EXPECT_THAT(Files::Data().Read("preferences.damaged-1.json"), HasSubstr("-1000000000"));
+    console.errors.clear();
+    Relaunch();
+    EXPECT_EQ(Balance(HardCurrency), SaveService::MostCurrency);
+    EXPECT_TRUE(console.errors.empty());
+}
+
+// Only preferences.json is odd, and its good copy is whole: the good copy serves, and the odd one is kept aside before
+// anything is written over it. The next save keeps the career in both.
+TEST_F(SaveTest, AnOddSaveNeverReplacesAWholeGoodCopy) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    for (const char* track : {"Health", "Attack", "Heal"})
+        Save().Record().SpireUpgrades.Add({track, 3});
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const std::string file = Files::Data().Read("preferences.json");
+    const auto withSave = [&file](const std::function<void(Json & save)>& change) {
+        Json preferences = Json::Parse(file);
+        Json save = Json::Parse(preferences[SaveService::SaveDataKey].AsText());
+        SetValueAt(save, "Currencies._currencyDefinitions.1._amount", Json("\x01"));
+        change(save);
+        return preferences.Set(SaveService::SaveDataKey, save.Dump()).Dump();
+    };
+    const auto placed = [](std::string text, std::string_view value) {
+        const std::string place = Json(Json("\x01").Dump()).Dump();
+        return text.replace(text.find(place.substr(1, place.size() - 2)), place.size() - 2, value);
+    };
+    const std::string whole = placed(withSave([](Json&) {}), "5000");
+    const std::string odd[] = {
+        Json::Parse(file).Set(SaveService::SaveDataKey, Json()).Dump(),
+        [&file] {
+            Json preferences = Json::Parse(file);
+            preferences.Remove(SaveService::SaveDataKey);
+            return preferences.Dump();
+        }(),
+        file.substr(0, file.rfind('}')) + fmt::format(R"(, "{}": null}})", SaveService::SaveDataKey),
+        placed(withSave([](Json&) {}), "-5"),
+        placed(withSave([](Json&) {}), "NaN"),
+        placed(withSave([](Json& save) { SetValueAt(save, "SpireUpgrades._count", -1); }), "5000"),
+    };
+    for (const std::string& damaged : odd) {
+        SCOPED_TRACE(damaged);
+        engine.reset();
+        Files::Data().Remove("preferences.damaged-1.json");
+        Files::Data().Write("preferences.backup.json", whole);
+        Files::Data().Write("preferences.json", damaged);
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(Save().Record().SpireUpgrades.Count(), 3);
+        EXPECT_TRUE(Save().Record().UnlockedStages.Contains(LevelIds::Level2));
+        EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("using the good copy")));
+        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), Json::Parse(damaged).Dump(true));
+
+        Bank().AddCurrencyAmount(SoftCurrency, 25, /*forceSave=*/true);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            EXPECT_THAT(Files::Data().Read(name), HasSubstr(R"(\"_amount\":5025)")) << name;
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5025);
+        EXPECT_TRUE(console.errors.empty());
+    }
 }
 
 TEST_F(SaveTest, PaymentsNeedTheWholePrice) {

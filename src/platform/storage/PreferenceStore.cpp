@@ -79,6 +79,13 @@ void PreferenceStore::RequireFields(const JsonReader& object, std::span<const st
             object.Fail(std::string(field) + " is missing");
 }
 
+void PreferenceStore::TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost) {
+    if (!lost && !corrected.empty())
+        throw JsonError(corrected.front()); // as a salvaging read would, which lists the others as well
+    if (lost)
+        lost->insert(lost->end(), corrected.begin(), corrected.end());
+}
+
 // The last successful read gives the record.
 void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
     std::string stored;
@@ -98,23 +105,24 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
         }
     };
     const Json& entry = _entries[key];
-    if (entry.IsNull())
-        return;
+    const bool isMissing = JsonReader(entry).IsNull(); // also where the file repeats it as null
     const bool isEmpty = entry == Json("");
-    const std::optional<std::string> problem = isEmpty ? "it is empty" : problemWith(entry, /*isWholeNeeded=*/true);
+    const std::optional<std::string> problem = isMissing ? "it is null or missing"
+                                               : isEmpty ? "it is empty"
+                                                         : problemWith(entry, /*isWholeNeeded=*/true);
     if (!problem)
         return;
     const bool hasGoodCopy = !problemWith(_goodCopy[key], /*isWholeNeeded=*/true);
-    // Its writer leaves no empty entry, but one that was never written reads as empty too.
-    if (isEmpty && !hasGoodCopy)
+    // Its writer leaves no empty or missing entry where it has written one, but one that was never written reads so.
+    if ((isMissing || isEmpty) && !hasGoodCopy)
         return;
 
     const std::string kept = FreeDamagedName();
     const bool isUsable = !hasGoodCopy && !problemWith(entry, /*isWholeNeeded=*/false);
     std::erase(lost, *problem);
     lost.insert(lost.begin(), *problem);
-    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}{}", key,
-                                  fmt::join(lost, "; "), kept,
+    Console::LogError(fmt::format("The saved entry {} is damaged ({}); keeping it in {}{}", key, fmt::join(lost, "; "),
+                                  kept,
                                   hasGoodCopy ? " and using the good copy"
                                   : isUsable  ? " and using what it holds, where what does not read takes its default"
                                               : ""));
