@@ -360,7 +360,7 @@ TEST_F(SaveTest, AnOddSaveNeverReplacesAWholeGoodCopy) {
         EXPECT_EQ(Save().Record().SpireUpgrades.Count(), 3);
         EXPECT_TRUE(Save().Record().UnlockedStages.Contains(LevelIds::Level2));
         EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("using the good copy")));
-        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), Json::Parse(damaged).Dump(true));
+        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), Json::Parse(damaged).Dump(true) + '\n');
 
         Bank().AddCurrencyAmount(SoftCurrency, 25, /*forceSave=*/true);
         for (const char* name : {"preferences.json", "preferences.backup.json"})

@@ -49,11 +49,7 @@ bool PreferenceStore::Flush() {
     if (!_isDirty)
         return true;
     try {
-        const std::string text = _entries.Dump(/*indented=*/true) + '\n';
-        // The next launch would refuse it, and start afresh.
-        if (text.size() > MostBytes)
-            throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
-                                        _folder.PathOf(MainFile), text.size(), MostBytes));
+        const std::string text = FileText(_entries, MainFile);
         _folder.Write(MainFile, text);
         _folder.Write(BackupFile, text);
         _isDirty = _isFailing = false;
@@ -63,6 +59,18 @@ bool PreferenceStore::Flush() {
     }
     OnFlushed.Invoke(!_isDirty);
     return !_isDirty;
+}
+
+std::string PreferenceStore::FileText(const Json& entries, std::string_view file) const {
+    // Indentation may take more bytes than the entries themselves, such as a long list of small numbers.
+    std::string text = entries.Dump(/*indented=*/true) + '\n';
+    if (text.size() > MostBytes)
+        text = entries.Dump() + '\n';
+    // The next launch would refuse it, and start afresh.
+    if (text.size() > MostBytes)
+        throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
+                                    _folder.PathOf(file), text.size(), MostBytes));
+    return text;
 }
 
 void PreferenceStore::Set(std::string_view key, Json value) {
@@ -127,7 +135,7 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
                                   : isUsable  ? " and using what it holds, where what does not read takes its default"
                                               : ""));
     try {
-        _folder.Write(kept, _entries.Dump(/*indented=*/true), Folder::Room::None); // written once
+        _folder.Write(kept, FileText(_entries, kept), Folder::Room::None); // written once
     } catch (const FileError& error) {
         Console::LogError(error.what());
     }

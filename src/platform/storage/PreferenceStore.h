@@ -65,8 +65,9 @@ public:
     // take a few thousand.
     static constexpr std::size_t MostBytes = 2 << 20;
 
-    // Writes what has changed. False when that failed, or when the file would pass MostBytes: nothing saved before is
-    // lost, the changes stay pending, and the first failure in a row is logged.
+    // Writes what has changed, indented, or compact where only that fits in MostBytes, so that whatever a launch has
+    // read it can write. False when that failed, or when even the compact file would pass MostBytes: nothing saved
+    // before is lost, the changes stay pending, and the first failure in a row is logged.
     bool Flush();
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
@@ -82,6 +83,8 @@ private:
     static void RequireFields(const JsonReader& object, std::span<const std::string_view> required);
     // Adds them to what is lost, or without a list of it, throws JsonError for the first.
     static void TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost);
+    // Indented, or compact where that is what fits in MostBytes. Throws FileError where even that does not.
+    std::string FileText(const Json& entries, std::string_view file) const;
     void Set(std::string_view key, Json value);
     void ReadOrRecover(std::string_view key, const Reader& read);
     std::optional<Json> Load(std::string_view file);
