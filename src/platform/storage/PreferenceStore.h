@@ -12,8 +12,9 @@ namespace Platform {
 
 // Named texts and numbers that last between launches, in "preferences.json". Each flush also leaves a good copy,
 // "preferences.backup.json". A file that cannot be read is logged and kept as "preferences.damaged-N.json", and the
-// good copy takes its place, as it does for a missing one. Bytes before or after a file's object cost only themselves:
-// the file is kept too, and its entries are used and written again without them.
+// good copy takes its place, as it does for a missing one. Bytes before or after a file's object cost only themselves,
+// and so does an entry or a cell of one that is not JSON (see Json::ParseTolerant): the file is kept too, and the rest
+// of its entries are used and written again.
 class PreferenceStore {
 public:
     explicit PreferenceStore(Folder folder);
