@@ -16,15 +16,25 @@ bool JsonBuilder::parse_error(std::size_t, const std::string&, const std::except
     throw JsonError(std::string(message.substr(0, std::min<std::size_t>(message.find("; last read"), 200))));
 }
 
-void JsonBuilder::Unreadable(std::string problem, Json standIn) {
-    standIn._problem = std::move(problem);
-    Put(std::move(standIn));
+void JsonBuilder::Unreadable(std::string problem) {
+    Put(UnreadableCell(std::move(problem)));
+}
+
+void JsonBuilder::NotUtf8(std::string text) {
+    Json cell(std::move(text));
+    cell._flaw = Json::Flaw::NotUtf8;
+    Put(std::move(cell));
 }
 
 void JsonBuilder::MarkLast(std::string problem) {
-    Json& last = _open.back()._items.back();
-    last = Json();
-    last._problem = std::move(problem);
+    _open.back()._items.back() = UnreadableCell(std::move(problem));
+}
+
+Json JsonBuilder::UnreadableCell(std::string problem) {
+    Json cell(std::move(problem));
+    cell._kind = Json::Kind::Null;
+    cell._flaw = Json::Flaw::Null;
+    return cell;
 }
 
 bool JsonBuilder::Put(Json value) {

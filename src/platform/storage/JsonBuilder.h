@@ -32,12 +32,14 @@ public:
     bool key(std::string& name);
     bool parse_error(std::size_t, const std::string&, const std::exception& error);
 
-    // A cell that is not JSON, standing as `standIn` (null, or text whose bytes stand as they were).
-    void Unreadable(std::string problem, Json standIn = {});
+    // A cell that is not JSON: a null that says why, or text whose bytes stand as they were.
+    void Unreadable(std::string problem);
+    void NotUtf8(std::string text);
     // The value last put into the open object, whose member turned out not to be JSON, becomes such a cell.
     void MarkLast(std::string problem);
 
 private:
+    static Json UnreadableCell(std::string problem);
     bool Put(Json value);
     bool Open(Json container);
     bool Close();

@@ -56,6 +56,11 @@ Json::Json(float value) : Json(static_cast<double>(value)) {
     std::from_chars(digits, std::to_chars(digits, digits + sizeof digits, value).ptr, _number);
 }
 
+const std::string& Json::AsText() const {
+    static const std::string none;
+    return IsText() ? _text : none;
+}
+
 Json Json::Array() {
     Json array;
     array._kind = Kind::Array;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,11 +61,12 @@ public:
 
     bool AsBool() const { return _number != 0; }
     double AsNumber() const { return _number; }
-    const std::string& AsText() const { return _text; }
+    const std::string& AsText() const;
 
     // Why a cell that ParseTolerant read is not JSON, or empty for one that is. Such a cell is null, or text whose
     // bytes that are not UTF-8 stand as they were. A JsonReader that meets it fails with this.
-    const std::string& Problem() const { return _problem; }
+    std::string Problem() const;
+    bool HasProblem() const { return _flaw != Flaw::None; }
 
     // The elements of an array, or the member values of an object, which KeyAt names.
     std::size_t Size() const { return _items.size(); }
@@ -91,12 +93,16 @@ public:
 private:
     friend class JsonBuilder;
 
+    // Of a cell that is not JSON. A null one holds its problem as its text; a text one, the bytes that show it. A
+    // byte, which takes no room beside the kind: a file of small numbers holds a million values.
+    enum class Flaw : std::uint8_t { None, Null, NotUtf8 };
+
     Kind _kind = Kind::Null;
+    Flaw _flaw = Flaw::None;
     double _number = 0;
     std::string _text;
     std::vector<std::string> _keys;
     std::vector<Json> _items;
-    std::string _problem;
 };
 
 } // namespace Platform

@@ -64,7 +64,7 @@ void JsonReader::Expect(Json::Kind kind) const {
 }
 
 void JsonReader::ExpectReadable() const {
-    if (!_value.Problem().empty())
+    if (_value.HasProblem())
         Fail(_value.Problem());
 }
 

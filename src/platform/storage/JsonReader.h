@@ -38,7 +38,7 @@ public:
     // Throws JsonError where the value is a cell that is not JSON.
     void ExpectReadable() const;
     // Null, and no cell that is not JSON.
-    bool IsNull() const { return _value.IsNull() && _value.Problem().empty(); }
+    bool IsNull() const { return _value.IsNull() && !_value.HasProblem(); }
 
     void RefuseUnknownKeys(const std::vector<bool>& known) const;
     [[noreturn]] void Fail(std::string_view reason) const;

@@ -35,6 +35,33 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
     return 0;
 }
 
+// Where the first sequence that is not UTF-8 starts, or npos.
+std::size_t FirstFlaw(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length =
+            static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Utf8SequenceLength(text.substr(at));
+        if (length == 0)
+            return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+// Of text that is not UTF-8: its first lone surrogate, in the bytes that an escape of one leaves, or byte of no
+// character.
+std::string DescribeFlaw(std::string_view text) {
+    const std::size_t at = FirstFlaw(text);
+    if (at == std::string_view::npos)
+        return {};
+    const auto byte = [flaw = text.substr(at)](std::size_t i) {
+        return i < flaw.size() ? static_cast<unsigned char>(flaw[i]) : 0u;
+    };
+    if (byte(0) == 0xED && byte(1) >= 0xA0 && byte(1) <= 0xBF && (byte(2) & 0xC0) == 0x80)
+        return fmt::format("the text holds a lone surrogate \\u{:04x}",
+                           0xD000 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+    return fmt::format("the text holds a byte that is not UTF-8 (0x{:02x})", byte(0));
+}
+
 // Also for a lone surrogate, which so keeps its three bytes, as a text that is not UTF-8.
 void AppendUtf8(std::string& out, unsigned code) {
     if (code < 0x80) {
@@ -192,7 +219,8 @@ private:
         if (!Take('"'))
             Fail("expected a name in double quotes");
         std::string name;
-        _open.back().nameProblem = ReadText(name);
+        if (!ReadText(name))
+            _open.back().nameProblem = DescribeFlaw(name);
         _builder.key(name);
         SkipSpace();
         if (!Take(':'))
@@ -202,11 +230,10 @@ private:
     void ReadScalar() {
         if (Take('"')) {
             std::string text;
-            std::string problem = ReadText(text);
-            if (problem.empty())
+            if (ReadText(text))
                 _builder.string(text);
             else
-                _builder.Unreadable(std::move(problem), std::move(text));
+                _builder.NotUtf8(std::move(text));
         } else if (TakeWord("true")) {
             _builder.boolean(true);
         } else if (TakeWord("false")) {
@@ -268,25 +295,20 @@ private:
         _builder.number_float(number.starts_with('-') ? -0.0 : 0.0, {});
     }
 
-    // After the opening quote; gives the first problem of the text, or nothing.
-    std::string ReadText(std::string& out) {
-        std::string problem;
-        const auto note = [&problem](std::string what) {
-            if (problem.empty())
-                problem = std::move(what);
-        };
+    // After the opening quote; gives whether the text is UTF-8.
+    bool ReadText(std::string& out) {
         for (;;) {
             const auto c = static_cast<unsigned char>(Peek());
             if (_at >= _text.size())
                 Fail("the text has no closing quote");
             if (c == '"') {
                 ++_at;
-                return problem;
+                return FirstFlaw(out) == std::string_view::npos;
             }
             if (c < 0x20)
                 Fail("a control character in text");
             if (c == '\\') {
-                ReadEscape(out, note);
+                ReadEscape(out);
             } else if (c < 0x80) {
                 out += static_cast<char>(c);
                 ++_at;
@@ -294,14 +316,13 @@ private:
                 out.append(_text.substr(_at, length));
                 _at += length;
             } else {
-                note(fmt::format("the text holds a byte that is not UTF-8 (0x{:02x})", c));
                 out += static_cast<char>(c);
                 ++_at;
             }
         }
     }
 
-    void ReadEscape(std::string& out, const auto& note) {
+    void ReadEscape(std::string& out) {
         ++_at;
         const char escape = Peek();
         ++_at;
@@ -320,8 +341,6 @@ private:
                 return AppendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
             _at = before;
         }
-        if (code >= 0xD800 && code < 0xE000)
-            note(fmt::format("the text holds a lone surrogate \\u{:04x}", code));
         AppendUtf8(out, code);
     }
 
@@ -341,6 +360,15 @@ private:
 };
 
 } // namespace
+
+std::string Json::Problem() const {
+    switch (_flaw) {
+    case Flaw::None: return {};
+    case Flaw::Null: return _text;
+    case Flaw::NotUtf8: return DescribeFlaw(_text);
+    }
+    return {};
+}
 
 Json Json::ParseTolerant(std::string_view text) {
     JsonBuilder builder;

@@ -22,7 +22,7 @@ PreferenceStore::PreferenceStore(Folder folder) : _folder(std::move(folder)) {
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     const Json& entry = _entries[key];
-    return entry.IsText() && entry.Problem().empty() ? entry.AsText() : std::string(fallback);
+    return entry.IsText() && !entry.HasProblem() ? entry.AsText() : std::string(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -172,8 +172,8 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
         // Such an entry reads as missing, but a record in text that is not UTF-8 is read from its bytes.
         std::vector<std::string> lost = {problem};
         for (std::size_t i = 0; i < entries->Size(); ++i)
-            if (const std::string& cellProblem = (*entries)[i].Problem(); !cellProblem.empty())
-                lost.push_back(fmt::format("{}: {}", entries->KeyAt(i), cellProblem));
+            if ((*entries)[i].HasProblem())
+                lost.push_back(fmt::format("{}: {}", entries->KeyAt(i), (*entries)[i].Problem()));
         Console::LogError(fmt::format("{} is not all JSON ({}); keeping it as {} and using the rest of it",
                                       _folder.PathOf(file), fmt::join(lost, "; "), kept));
         try {
