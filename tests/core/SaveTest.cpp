@@ -141,7 +141,7 @@ TEST_F(SaveTest, WithoutAGoodCopyASaveKeepsWhatItHolds) {
 }
 
 // Both copies alike, as a hand or a tool that edits the save leaves them: one value that does not read costs itself
-// alone, and so do bytes around a file's object.
+// alone, as does one that is not JSON (Python writes NaN), and so do bytes around a file's object.
 TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
     Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
     Save().Record().UnlockedStages.AddUnique(LevelIds::Level3);
@@ -175,13 +175,34 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         {"Currencies._currencyDefinitions.0._amount", "1e300", "_amount: 1e+300 is out of range", HardCurrency},
         {"Currencies._currencyDefinitions.1", "[5000]", "_currencyDefinitions[1]: expected an object", SoftCurrency},
         {"", "", "expected text, found an object", ""}, // the record stored as its object, not as its text
+        // Not JSON
+        {"Currencies._currencyDefinitions.1._amount", "NaN", "_amount: NaN is not a number", SoftCurrency},
+        {"Currencies._currencyDefinitions.1._amount", "-Infinity", "_amount: -Infinity is not", SoftCurrency},
+        {"Currencies._currencyDefinitions.0._amount", "1e400", "_amount: 1e400 is past the range", HardCurrency},
+        {"LongestSurvivalTimePerStage._array.0.Value", "Infinity", "LongestSurvivalTimePerStage._array[0].Value",
+         "LongestSurvivalTimePerStage"},
+        {"UnlockedStages._array.1", "-NaN", "UnlockedStages._array[1]: -NaN", "UnlockedStages"},
+        {"LongestSurvivalTimePerStage._array.0.Key", R"("level_001\udbff")", "Key: the text holds a lone surrogate",
+         ""},
+        {"Currencies._currencyDefinitions.1._amount", "5000 ,", R"(."": a comma with nothing after it)", ""},
+        // A count that is lost costs only itself.
+        {"SpireUpgrades._count", "-1", "SpireUpgrades: _count is outside _array", ""},
+        {"UnlockedStages._count", "-1", "UnlockedStages: _count is outside _array", ""},
+        {"UnlockedStages._count", "9", "UnlockedStages: _count is outside _array", ""},
+        {"UnlockedStages._count", "NaN", "UnlockedStages._count: NaN is not", ""},
     };
+    // Stands where the odd value goes, so that it can be one that is not JSON.
+    const std::string Place = Json("\x01").Dump();
     for (const auto& [path, value, line, lostName] : OddValues) {
         SCOPED_TRACE(fmt::format("{} = {}", path, value));
         Json save = whole;
-        if (*path)
-            SetValueAt(save, path, Json::Parse(value));
-        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(save.Dump()) : save).Dump());
+        std::string text;
+        if (*path) {
+            SetValueAt(save, path, Json("\x01"));
+            text = save.Dump();
+            text.replace(text.find(Place), Place.size(), value);
+        }
+        launchWith(Json().Set(SaveService::SaveDataKey, *path ? Json(text) : save).Dump());
 
         const std::string_view lost = lostName;
         const PlayerSaveContainer& record = Save().Record();
@@ -199,6 +220,28 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         console.errors.clear();
         Relaunch();
         EXPECT_EQ(Balance(HardCurrency), lost == HardCurrency ? 0 : 900);
+        EXPECT_TRUE(console.errors.empty());
+    }
+
+    // In the preferences themselves: a setting that is not JSON costs only itself, and so does a byte that is not
+    // UTF-8 in the save's text, which the file holds as its own text.
+    Json withOddKey = whole;
+    SetValueAt(withOddKey, "SpireUpgrades._array.0.Key", Json("Health\x01"));
+    std::string saveText = Json(withOddKey.Dump()).Dump();
+    saveText.replace(saveText.find(R"(\\u0001)"), 7, "\xff");
+    for (const std::string& file :
+         {fmt::format(R"({{"volume": NaN, "{}": {}}})", SaveService::SaveDataKey, Json(whole.Dump()).Dump()),
+          fmt::format(R"({{"volume": 0.5, "{}": {}}})", SaveService::SaveDataKey, saveText)}) {
+        SCOPED_TRACE(file);
+        launchWith(file);
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(Save().Record().SpireUpgrades.Count(), 1);
+        EXPECT_EQ(Preferences::Get().GetFloat("volume", 1), file.find("NaN") == std::string::npos ? 0.5f : 1);
+        EXPECT_THAT(console.errors, testing::Contains(HasSubstr("is not all JSON")).Times(2)); // one for each file
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
         EXPECT_TRUE(console.errors.empty());
     }
 
@@ -247,7 +290,8 @@ TEST_F(SaveTest, ARefusedSaveIsToldOnce) {
     EXPECT_EQ(Balance(SoftCurrency), 10);
 }
 
-TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
+// In both copies, so that neither is whole: the save is kept aside, and corrected in one line that names each.
+TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedAndTheSaveKeptAside) {
     Bank().AddCurrencyAmount(SoftCurrency, -1e9f, false);
     Bank().AddCurrencyAmount(HardCurrency, 3.4e38f, false);
     Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, -100});
@@ -260,7 +304,72 @@ TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedWithALineEach) {
     const FastArray<KeyValueSave>& bestTimes = Save().Record().LongestSurvivalTimePerStage;
     ASSERT_EQ(bestTimes.Count(), 1);
     EXPECT_EQ(bestTimes[0].Value, 300);
-    EXPECT_EQ(console.errors.size(), 3u);
+    EXPECT_THAT(console.errors, testing::ElementsAre(testing::AllOf(HasSubstr("softcurrency is -1000000000"),
+                                                                    HasSubstr("hardcurrency is 3.4e+38"),
+                                                                    HasSubstr("level_001 is -100 s"))));
+    EXPECT_THAT(Files::Data().Read("preferences.damaged-1.json"), HasSubstr("-1000000000"));
+    console.errors.clear();
+    Relaunch();
+    EXPECT_EQ(Balance(HardCurrency), SaveService::MostCurrency);
+    EXPECT_TRUE(console.errors.empty());
+}
+
+// Only preferences.json is odd, and its good copy is whole: the good copy serves, and the odd one is kept aside before
+// anything is written over it. The next save keeps the career in both.
+TEST_F(SaveTest, AnOddSaveNeverReplacesAWholeGoodCopy) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    for (const char* track : {"Health", "Attack", "Heal"})
+        Save().Record().SpireUpgrades.Add({track, 3});
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const std::string file = Files::Data().Read("preferences.json");
+    const auto withSave = [&file](const std::function<void(Json & save)>& change) {
+        Json preferences = Json::Parse(file);
+        Json save = Json::Parse(preferences[SaveService::SaveDataKey].AsText());
+        SetValueAt(save, "Currencies._currencyDefinitions.1._amount", Json("\x01"));
+        change(save);
+        return preferences.Set(SaveService::SaveDataKey, save.Dump()).Dump();
+    };
+    const auto placed = [](std::string text, std::string_view value) {
+        const std::string place = Json(Json("\x01").Dump()).Dump();
+        return text.replace(text.find(place.substr(1, place.size() - 2)), place.size() - 2, value);
+    };
+    const std::string whole = placed(withSave([](Json&) {}), "5000");
+    const std::string odd[] = {
+        Json::Parse(file).Set(SaveService::SaveDataKey, Json()).Dump(),
+        [&file] {
+            Json preferences = Json::Parse(file);
+            preferences.Remove(SaveService::SaveDataKey);
+            return preferences.Dump();
+        }(),
+        file.substr(0, file.rfind('}')) + fmt::format(R"(, "{}": null}})", SaveService::SaveDataKey),
+        placed(withSave([](Json&) {}), "-5"),
+        placed(withSave([](Json&) {}), "NaN"),
+        placed(withSave([](Json& save) { SetValueAt(save, "SpireUpgrades._count", -1); }), "5000"),
+    };
+    for (const std::string& damaged : odd) {
+        SCOPED_TRACE(damaged);
+        engine.reset();
+        Files::Data().Remove("preferences.damaged-1.json");
+        Files::Data().Write("preferences.backup.json", whole);
+        Files::Data().Write("preferences.json", damaged);
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5000);
+        EXPECT_EQ(Balance(HardCurrency), 900);
+        EXPECT_EQ(Save().Record().SpireUpgrades.Count(), 3);
+        EXPECT_TRUE(Save().Record().UnlockedStages.Contains(LevelIds::Level2));
+        EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("using the good copy")));
+        EXPECT_EQ(Files::Data().Read("preferences.damaged-1.json"), Json::Parse(damaged).Dump(true) + '\n');
+
+        Bank().AddCurrencyAmount(SoftCurrency, 25, /*forceSave=*/true);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            EXPECT_THAT(Files::Data().Read(name), HasSubstr(R"(\"_amount\":5025)")) << name;
+        console.errors.clear();
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5025);
+        EXPECT_TRUE(console.errors.empty());
+    }
 }
 
 TEST_F(SaveTest, PaymentsNeedTheWholePrice) {

@@ -180,7 +180,7 @@ TEST(Fuzz, Save) {
     });
 }
 
-// In both copies of the save, each cost the whole save: the menu showed no coins and no nuggets.
+// In both copies of the save, each cost the whole save: the menu showed no coins and no nuggets, or the spire was lost.
 TEST(FuzzFindings, InTheSave) {
     constexpr std::string_view Findings[][2] = {
         {"HasPurchasedAnyProduct", R"("yes")"},
@@ -189,6 +189,13 @@ TEST(FuzzFindings, InTheSave) {
         {"SpireUpgrades", R"("none")"},
         {"Currencies._currencyDefinitions.0._amount", R"("abc")"},
         {"Currencies._currencyDefinitions.1._amount", "1e300"},
+        // Not JSON, as a script may leave it
+        {"Currencies._currencyDefinitions.1._amount", "NaN"},
+        {"Currencies._currencyDefinitions.0._amount", "Infinity"},
+        {"Currencies._currencyDefinitions.1._amount", "1e400"},
+        {"SpireUpgrades._array.0.Key", R"("Health\ud800")"},
+        {"HasPurchasedAnyProduct", "false,"},
+        {"SpireUpgrades._count", "-1"},
     };
     const Installation veteran;
     veteran.PlayIn();
@@ -199,12 +206,15 @@ TEST(FuzzFindings, InTheSave) {
         game.CopyDataOf(veteran);
         Json preferences = Json::Parse(game.data.Read(SaveFile));
         Json save = Json::Parse(preferences[SaveService::SaveDataKey].AsText());
-        SetValueAt(save, path, Json::Parse(value));
-        preferences.Set(SaveService::SaveDataKey, save.Dump());
+        SetValueAt(save, path, Json("\x01"));
+        std::string text = save.Dump();
+        text.replace(text.find(Json("\x01").Dump()), Json("\x01").Dump().size(), value);
+        preferences.Set(SaveService::SaveDataKey, text);
         for (const char* file : {SaveFile, "preferences.backup.json"})
             game.data.Write(file, preferences.Dump());
         const bool isSoftLost = Contains(path, "1._amount");
-        const Outcome outcome = game.Launch([isSoftLost](Session& session) {
+        const bool isSpireLost = path == "SpireUpgrades";
+        const Outcome outcome = game.Launch([isSoftLost, isSpireLost](Session& session) {
             session.Launch();
             session.Until([] { return SceneTakesInput("MainMenu"); }, 20, "the menu");
             CurrencyService& bank = Services::Get<CurrencyService>();
@@ -212,7 +222,8 @@ TEST(FuzzFindings, InTheSave) {
                 return bank.GetCurrencyAmount(currency).Amount() >= amount;
             };
             if (!has(CurrencyIds::HardCurrency, isSoftLost ? 20000 : 0) ||
-                !has(CurrencyIds::SoftCurrency, isSoftLost ? 0 : 20000))
+                !has(CurrencyIds::SoftCurrency, isSoftLost ? 0 : 20000) ||
+                Services::Get<SaveService>().Record().SpireUpgrades.IsEmpty() != isSpireLost)
                 throw Failure(fmt::format("the save holds {}", ToJsonText(Services::Get<SaveService>().Record())));
         });
         EXPECT_THAT(outcome, EndedWell());

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include "core/currency/CurrencyService.h"
+#include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
 #include "platform/base/Text.h"
 #include "platform/scene/FrameEvents.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Eyes.h"
 #include "robustness/Installation.h"
+#include "robustness/KillPoints.h"
 #include "support/FullDisk.h"
 
 namespace Testing {
@@ -153,6 +155,57 @@ TEST(Storage, AfterAKillTheNextLaunchHasTheLastSaveThatWasKeptOrANewerOne) {
             game.reset();
         }
     }
+}
+
+// preferences.json holds the save as null, beside a whole good copy: the launch keeps the odd file aside, puts the good
+// copy back, and then pays. After a kill at any step of that, the next launch has the career, and what was paid
+// before the kill, or the whole pay.
+TEST(Storage, AKillWhileTheGoodCopyReplacesAnOddSaveLosesNothing) {
+    const Installation veteran;
+    veteran.PlayIn();
+    veteran.data.Remove(GameRunService::CacheFile);
+    const std::string odd = Json::Parse(veteran.data.Read("preferences.json")).Set(SaveService::SaveDataKey, {}).Dump();
+    const auto play = [&](int killAfterStep) {
+        auto game = std::make_unique<Installation>();
+        game->CopyDataOf(veteran);
+        game->data.Write("preferences.json", odd);
+        const Outcome outcome = game->Launch([&](Session& session) {
+            KillPoints::Arm(game->data.Root(), killAfterStep);
+            session.Launch();
+            Say("found " + Balances());
+            BuyAndEarn(session);
+            Say(fmt::format("steps {}", KillPoints::StepsTaken()));
+            Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
+            Say("paid " + Balances());
+        });
+        return std::pair(std::move(game), outcome);
+    };
+    const auto tell = [](Session& session) {
+        session.Launch();
+        Say("found " + Balances());
+    };
+    const Installation intact;
+    intact.CopyDataOf(veteran);
+    const std::string career = Told(intact.Launch(tell).output, "found");
+    const auto [reference, lived] = play(0);
+    ASSERT_THAT(lived, EndedWell());
+    ASSERT_EQ(Told(lived.output, "found"), career);
+    const std::string paid = Told(lived.output, "paid");
+    const std::vector<std::string> balances = Split(career, ' ');
+    const std::string halfPaid = fmt::format("{} {}", balances[0], ParseInt(balances[1]).value() + 300);
+    ASSERT_NE(career, paid);
+    const int steps = ParseInt(Told(lived.output, "steps")).value_or(0);
+    ASSERT_GT(steps, 0);
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(fmt::format("killed after step {} of: {}", step, Told(lived.output, "story")));
+        const auto [game, killed] = play(step);
+        ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+        const Outcome next = game->Launch(tell);
+        ASSERT_THAT(next, EndedWell());
+        EXPECT_THAT(Told(next.output, "found"), testing::AnyOf(career, halfPaid, paid));
+    }
+    Say(fmt::format("{} kills, after each step of: {}; each next launch found {}, {} or {}", steps,
+                    Told(lived.output, "story"), career, halfPaid, paid));
 }
 
 // What the game leaves of a save at its quit, and what it finds at the next launch.

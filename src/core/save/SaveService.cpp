@@ -1,35 +1,40 @@
 #include "core/save/SaveService.h"
 
-#include "core/OrrowinLogger.h"
 #include "platform/storage/Preferences.h"
 
 namespace Game {
 namespace {
 
-void CorrectBalances(CurrencyContainer& balances) {
-    CurrencyContainer corrected;
+void CorrectBalances(CurrencyContainer& balances, std::vector<std::string>& corrected) {
+    CurrencyContainer kept;
     for (const CurrencyDefinition& balance : balances.CurrencyDefinitions()) {
         const float amount = balance.Amount();
-        const float kept = amount >= 0 ? std::min(amount, SaveService::MostCurrency) : 0;
-        if (kept != amount)
-            OrrowinLogger::LogError(
-                fmt::format("[Currency] The saved balance of {} is {}, which no play earns; it is now {}", balance.Id(),
-                            amount, kept));
-        corrected.GetOrAddCurrency(balance.Id(), kept);
+        const float fitting = amount >= 0 ? std::min(amount, SaveService::MostCurrency) : 0;
+        if (fitting != amount)
+            corrected.push_back(fmt::format("the balance of {} is {}, which no play earns; it is now {}", balance.Id(),
+                                            amount, fitting));
+        kept.GetOrAddCurrency(balance.Id(), fitting);
     }
-    balances = std::move(corrected);
+    balances = std::move(kept);
 }
 
-void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes) {
+void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes, std::vector<std::string>& corrected) {
     FastArray<KeyValueSave> kept(bestTimes.Capacity());
     for (const KeyValueSave& best : bestTimes) {
         if (best.Value >= 0 && best.Value <= SaveService::LongestSurvival)
             kept.Add(best);
         else
-            OrrowinLogger::LogError(fmt::format(
-                "The saved best time of {} is {} s, which no run lasts; it is forgotten", best.Key, best.Value));
+            corrected.push_back(
+                fmt::format("the best time of {} is {} s, which no run lasts; it is forgotten", best.Key, best.Value));
     }
     bestTimes = std::move(kept);
+}
+
+std::vector<std::string> CorrectImpossibleValues(PlayerSaveContainer& save) {
+    std::vector<std::string> corrected;
+    CorrectBalances(save.Currencies, corrected);
+    DropImpossibleTimes(save.LongestSurvivalTimePerStage, corrected);
+    return corrected;
 }
 
 } // namespace
@@ -43,10 +48,9 @@ void SaveService::Preprocess() {
 
 void SaveService::Load() {
     _record = Preferences::Get()
-                  .GetRecord<PlayerSaveContainer>(SaveDataKey, PlayerSaveContainer::FieldsOfEveryVersion)
+                  .GetRecord<PlayerSaveContainer>(SaveDataKey, PlayerSaveContainer::FieldsOfEveryVersion,
+                                                  CorrectImpossibleValues)
                   .value_or(PlayerSaveContainer());
-    CorrectBalances(_record.Currencies);
-    DropImpossibleTimes(_record.LongestSurvivalTimePerStage);
     if (IsInitialized())
         Data.Sync();
     else

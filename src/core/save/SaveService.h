@@ -23,11 +23,11 @@ public:
     PlayerSaveContainer& Record() { return _record; }
     bool IsInitialized() const { return Data.Value() != nullptr; }
 
-    // A missing or empty entry gives a fresh record, unless the good copy holds a whole one. An entry that does not
-    // parse, holds a value that does not read as its field, or lacks a field that every version of the save has held,
-    // is logged and kept aside, and the last good one is used; where there is none, every field of the entry that
-    // reads, and the default for each one that does not. An impossible balance or best time is corrected, with a line
-    // in the log.
+    // A missing, null or empty entry gives a fresh record, unless the good copy holds a whole one. An entry that does
+    // not parse, holds a value that does not read as its field or that is not JSON, lacks a field that every version
+    // of the save has held, or holds an impossible balance or best time, is logged and kept aside, and the good copy's
+    // is used where it is whole; where it is not, every field of the entry that reads, the default for each one that
+    // does not, and the impossible values corrected.
     void Load();
     // The preference store takes it to disk within a second.
     void Save();

@@ -66,7 +66,7 @@ void ReadJson(const JsonReader& from, E& value) {
 
 template <class T>
 void ReadJson(const JsonReader& from, std::optional<T>& value) {
-    if (from.Value().IsNull())
+    if (from.IsNull())
         value.reset();
     else
         ReadJson(from, value.emplace());
@@ -120,34 +120,6 @@ void ReadJson(const JsonReader& from, T& record) {
     JsonFieldReader fields(from);
     record.Fields(fields);
     fields.Finish();
-}
-
-template <class T>
-void ReadJson(const JsonReader& from, FastArray<T>& items) {
-    JsonFieldReader fields(from);
-    int count = 0;
-    fields("_count", count);
-    const std::optional<JsonReader> slots = fields.Take("_array");
-    if (slots)
-        slots->Expect(Json::Kind::Array);
-    const int size = slots ? static_cast<int>(slots->Value().Size()) : 0;
-    if (count < 0 || count > size)
-        from.Salvage([&] { from.Fail("_count is outside _array"); });
-    fields.Finish();
-
-    // Slots that are not in use carry no meaning, and may hold anything.
-    FastArray<T> read(size);
-    for (int i = 0; i < std::clamp(count, 0, size); ++i) {
-        const JsonReader slot = slots->Child(i);
-        T item{};
-        if (slot.Salvage([&] {
-                if (slot.Value().IsNull())
-                    slot.Fail("a slot in use is null");
-                ReadJson(slot, item);
-            }))
-            read.Add(std::move(item));
-    }
-    items = std::move(read);
 }
 
 Json ToJson(const Vec2& value);
@@ -214,6 +186,43 @@ Json ToJson(const M& map) {
 template <class T>
 Json ToJson(const FastArray<T>& items) {
     return Json().Set("_array", ToJson(items._array)).Set("_count", items._count);
+}
+
+// A count that is lost, one that does not read or is outside the slots, costs only itself: the slots in use are
+// those up to the last one that holds more than a slot that is not in use, which is written as a new element.
+template <class T>
+void ReadJson(const JsonReader& from, FastArray<T>& items) {
+    JsonFieldReader fields(from);
+    int count = 0;
+    bool isCountKnown = true;
+    if (const std::optional<JsonReader> member = fields.Take("_count"))
+        isCountKnown = member->Salvage([&] { ReadJson(*member, count); });
+    const std::optional<JsonReader> slots = fields.Take("_array");
+    if (slots)
+        slots->Expect(Json::Kind::Array);
+    const int size = slots ? static_cast<int>(slots->Value().Size()) : 0;
+    if (isCountKnown && (count < 0 || count > size))
+        isCountKnown = from.Salvage([&] { from.Fail("_count is outside _array"); });
+    fields.Finish();
+    if (!isCountKnown) {
+        const Json unused = ToJson(T{});
+        for (count = size; count > 0 && (slots->Value()[count - 1] == unused || slots->Value()[count - 1].IsNull());)
+            --count;
+    }
+
+    // Slots that are not in use carry no meaning, and may hold anything.
+    FastArray<T> read(size);
+    for (int i = 0; i < count; ++i) {
+        const JsonReader slot = slots->Child(i);
+        T item{};
+        if (slot.Salvage([&] {
+                if (slot.IsNull())
+                    slot.Fail("a slot in use is null");
+                ReadJson(slot, item);
+            }))
+            read.Add(std::move(item));
+    }
+    items = std::move(read);
 }
 
 template <class T>

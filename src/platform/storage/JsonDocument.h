@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,8 +37,15 @@ public:
     static Json Array();
     static Json Object();
     static Json Parse(std::string_view text); // Throws JsonError.
-    // The first object in the text that is whole, whatever bytes come before its '{' or after its '}': what can be
-    // saved of a document that something else has written into. Throws JsonError when that object is not whole.
+    // As Parse, but where a cell is not JSON and yet plainly ends, it costs only itself: NaN, -NaN, Infinity and
+    // -Infinity (as Python writes them), a number past the range of a double, text with a lone surrogate escape or a
+    // byte that is not UTF-8, a member whose name is such text, and a trailing comma, which stands for a cell after it.
+    // Each such cell keeps its Problem, for a reader that salvages to leave out or to give its default. Throws
+    // JsonError for whatever else is not JSON.
+    static Json ParseTolerant(std::string_view text);
+    // The first object in the text that is whole, whatever bytes come before its '{' or after its '}', read as
+    // ParseTolerant reads: what can be saved of a document that something else has written into. Throws JsonError when
+    // that object is not whole.
     static Json ParseObjectWithin(std::string_view text);
 
     // Always gives text that parses: broken UTF-8 is replaced, and a number that is not finite becomes null.
@@ -53,7 +61,12 @@ public:
 
     bool AsBool() const { return _number != 0; }
     double AsNumber() const { return _number; }
-    const std::string& AsText() const { return _text; }
+    const std::string& AsText() const;
+
+    // Why a cell that ParseTolerant read is not JSON, or empty for one that is. Such a cell is null, or text whose
+    // bytes that are not UTF-8 stand as they were. A JsonReader that meets it fails with this.
+    std::string Problem() const;
+    bool HasProblem() const { return _flaw != Flaw::None; }
 
     // The elements of an array, or the member values of an object, which KeyAt names.
     std::size_t Size() const { return _items.size(); }
@@ -80,7 +93,12 @@ public:
 private:
     friend class JsonBuilder;
 
+    // Of a cell that is not JSON. A null one holds its problem as its text; a text one, the bytes that show it. A
+    // byte, which takes no room beside the kind: a file of small numbers holds a million values.
+    enum class Flaw : std::uint8_t { None, Null, NotUtf8 };
+
     Kind _kind = Kind::Null;
+    Flaw _flaw = Flaw::None;
     double _number = 0;
     std::string _text;
     std::vector<std::string> _keys;

@@ -22,7 +22,7 @@ PreferenceStore::PreferenceStore(Folder folder) : _folder(std::move(folder)) {
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
     const Json& entry = _entries[key];
-    return entry.IsText() ? entry.AsText() : std::string(fallback);
+    return entry.IsText() && !entry.HasProblem() ? entry.AsText() : std::string(fallback);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -49,11 +49,7 @@ bool PreferenceStore::Flush() {
     if (!_isDirty)
         return true;
     try {
-        const std::string text = _entries.Dump(/*indented=*/true) + '\n';
-        // The next launch would refuse it, and start afresh.
-        if (text.size() > MostBytes)
-            throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
-                                        _folder.PathOf(MainFile), text.size(), MostBytes));
+        const std::string text = FileText(_entries, MainFile);
         _folder.Write(MainFile, text);
         _folder.Write(BackupFile, text);
         _isDirty = _isFailing = false;
@@ -63,6 +59,18 @@ bool PreferenceStore::Flush() {
     }
     OnFlushed.Invoke(!_isDirty);
     return !_isDirty;
+}
+
+std::string PreferenceStore::FileText(const Json& entries, std::string_view file) const {
+    // Indentation may take more bytes than the entries themselves, such as a long list of small numbers.
+    std::string text = entries.Dump(/*indented=*/true) + '\n';
+    if (text.size() > MostBytes)
+        text = entries.Dump() + '\n';
+    // The next launch would refuse it, and start afresh.
+    if (text.size() > MostBytes)
+        throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
+                                    _folder.PathOf(file), text.size(), MostBytes));
+    return text;
 }
 
 void PreferenceStore::Set(std::string_view key, Json value) {
@@ -79,6 +87,13 @@ void PreferenceStore::RequireFields(const JsonReader& object, std::span<const st
             object.Fail(std::string(field) + " is missing");
 }
 
+void PreferenceStore::TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost) {
+    if (!lost && !corrected.empty())
+        throw JsonError(corrected.front()); // as a salvaging read would, which lists the others as well
+    if (lost)
+        lost->insert(lost->end(), corrected.begin(), corrected.end());
+}
+
 // The last successful read gives the record.
 void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
     std::string stored;
@@ -89,36 +104,38 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
                 stored = read(Json::Parse(JsonReader(entry).Text()), nullptr);
             else if (entry.IsObject())
                 stored = read(entry, &lost);
-            else
-                stored = read(Json::ParseObjectWithin(JsonReader(entry).Text()), &lost);
+            else // the bytes of a text that is not UTF-8 as they stood, so that only the cell that holds them is lost
+                stored =
+                    read(Json::ParseObjectWithin(entry.IsText() ? entry.AsText() : JsonReader(entry).Text()), &lost);
             return std::nullopt;
         } catch (const JsonError& error) {
             return error.what();
         }
     };
     const Json& entry = _entries[key];
-    if (entry.IsNull())
-        return;
+    const bool isMissing = JsonReader(entry).IsNull(); // also where the file repeats it as null
     const bool isEmpty = entry == Json("");
-    const std::optional<std::string> problem = isEmpty ? "it is empty" : problemWith(entry, /*isWholeNeeded=*/true);
+    const std::optional<std::string> problem = isMissing ? "it is null or missing"
+                                               : isEmpty ? "it is empty"
+                                                         : problemWith(entry, /*isWholeNeeded=*/true);
     if (!problem)
         return;
     const bool hasGoodCopy = !problemWith(_goodCopy[key], /*isWholeNeeded=*/true);
-    // Its writer leaves no empty entry, but one that was never written reads as empty too.
-    if (isEmpty && !hasGoodCopy)
+    // Its writer leaves no empty or missing entry where it has written one, but one that was never written reads so.
+    if ((isMissing || isEmpty) && !hasGoodCopy)
         return;
 
     const std::string kept = FreeDamagedName();
     const bool isUsable = !hasGoodCopy && !problemWith(entry, /*isWholeNeeded=*/false);
     std::erase(lost, *problem);
     lost.insert(lost.begin(), *problem);
-    Console::LogError(fmt::format("The saved entry {} cannot be read ({}); keeping it in {}{}", key,
-                                  fmt::join(lost, "; "), kept,
+    Console::LogError(fmt::format("The saved entry {} is damaged ({}); keeping it in {}{}", key, fmt::join(lost, "; "),
+                                  kept,
                                   hasGoodCopy ? " and using the good copy"
                                   : isUsable  ? " and using what it holds, where what does not read takes its default"
                                               : ""));
     try {
-        _folder.Write(kept, _entries.Dump(/*indented=*/true), Folder::Room::None); // written once
+        _folder.Write(kept, FileText(_entries, kept), Folder::Room::None); // written once
     } catch (const FileError& error) {
         Console::LogError(error.what());
     }
@@ -144,7 +161,7 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
     } catch (const std::runtime_error& error) {
         problem = error.what();
     }
-    // Bytes around the object cost only themselves.
+    // Bytes around the object, and entries that are not JSON, cost only themselves.
     std::optional<Json> entries;
     try {
         if (text)
@@ -152,8 +169,13 @@ std::optional<Json> PreferenceStore::Load(std::string_view file) {
     } catch (const JsonError&) {
     }
     if (entries) {
-        Console::LogError(fmt::format("{} holds more than its entries ({}); keeping it as {} and using the entries",
-                                      _folder.PathOf(file), problem, kept));
+        // Such an entry reads as missing, but a record in text that is not UTF-8 is read from its bytes.
+        std::vector<std::string> lost = {problem};
+        for (std::size_t i = 0; i < entries->Size(); ++i)
+            if ((*entries)[i].HasProblem())
+                lost.push_back(fmt::format("{}: {}", entries->KeyAt(i), (*entries)[i].Problem()));
+        Console::LogError(fmt::format("{} is not all JSON ({}); keeping it as {} and using the rest of it",
+                                      _folder.PathOf(file), fmt::join(lost, "; "), kept));
         try {
             _folder.Write(kept, *text, Folder::Room::None);
         } catch (const FileError& error) {

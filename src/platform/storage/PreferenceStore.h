@@ -12,8 +12,9 @@ namespace Platform {
 
 // Named texts and numbers that last between launches, in "preferences.json". Each flush also leaves a good copy,
 // "preferences.backup.json". A file that cannot be read is logged and kept as "preferences.damaged-N.json", and the
-// good copy takes its place, as it does for a missing one. Bytes before or after a file's object cost only themselves:
-// the file is kept too, and its entries are used and written again without them.
+// good copy takes its place, as it does for a missing one. Bytes before or after a file's object cost only themselves,
+// and so does an entry or a cell of one that is not JSON (see Json::ParseTolerant): the file is kept too, and the rest
+// of its entries are used and written again.
 class PreferenceStore {
 public:
     explicit PreferenceStore(Folder folder);
@@ -30,24 +31,32 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // A record stored as JSON text. An entry is whole when it parses as the record and holds each of `required`,
-    // the fields that every version of the record has held; a field that came later takes its default.
-    //
-    // Nothing when the entry is missing, or empty with no whole one in the good copy: nothing was stored. An entry that
-    // is not whole is treated like a file that does not parse: logged and kept, and replaced by the good copy's entry
-    // if that one is whole. Where it is not, whatever the damaged entry holds is used and stored again whole, so that
-    // the next save does not replace the last of it with a fresh record: every field that reads, where a value that
-    // does not takes its default, even from an entry that holds the record's object in place of its text.
+    // Puts right in a record what no play leaves there, such as a balance below zero, and says what it changed.
     template <class T>
-    std::optional<T> GetRecord(std::string_view key, std::span<const std::string_view> required = {}) {
+    using Correction = std::function<std::vector<std::string>(T& record)>;
+
+    // A record stored as JSON text. An entry is whole when it parses as the record, holds each of `required`, the
+    // fields that every version of the record has held (a field that came later takes its default), and needs no
+    // correction.
+    //
+    // Nothing when the entry is missing, null or empty with no whole one in the good copy: nothing was stored. An entry
+    // that is not whole is treated like a file that does not parse: logged and kept, and replaced by the good copy's
+    // entry if that one is whole. Where it is not, whatever the damaged entry holds is used, corrected and stored again
+    // whole, so that the next save does not replace the last of it with a fresh record: every field that reads, where
+    // a value that does not takes its default, even from an entry that holds the record's object in place of its text.
+    template <class T>
+    std::optional<T> GetRecord(std::string_view key, std::span<const std::string_view> required = {},
+                               const Correction<T>& correct = {}) {
         std::optional<T> record;
-        ReadOrRecover(key, [&record, required](const Json& document, std::vector<std::string>* lost) {
+        ReadOrRecover(key, [&](const Json& document, std::vector<std::string>* lost) {
             if (lost) {
                 record = SalvageFromJson<T>(document, *lost);
             } else {
                 RequireFields(JsonReader(document), required);
                 record = FromJson<T>(document);
             }
+            if (correct)
+                TakeCorrections(correct(*record), lost);
             return ToJsonText(*record);
         });
         return record;
@@ -57,8 +66,9 @@ public:
     // take a few thousand.
     static constexpr std::size_t MostBytes = 2 << 20;
 
-    // Writes what has changed. False when that failed, or when the file would pass MostBytes: nothing saved before is
-    // lost, the changes stay pending, and the first failure in a row is logged.
+    // Writes what has changed, indented, or compact where only that fits in MostBytes, so that whatever a launch has
+    // read it can write. False when that failed, or when even the compact file would pass MostBytes: nothing saved
+    // before is lost, the changes stay pending, and the first failure in a row is logged.
     bool Flush();
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
@@ -72,6 +82,10 @@ private:
     using Reader = std::function<std::string(const Json& document, std::vector<std::string>* lost)>;
 
     static void RequireFields(const JsonReader& object, std::span<const std::string_view> required);
+    // Adds them to what is lost, or without a list of it, throws JsonError for the first.
+    static void TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost);
+    // Indented, or compact where that is what fits in MostBytes. Throws FileError where even that does not.
+    std::string FileText(const Json& entries, std::string_view file) const;
     void Set(std::string_view key, Json value);
     void ReadOrRecover(std::string_view key, const Reader& read);
     std::optional<Json> Load(std::string_view file);

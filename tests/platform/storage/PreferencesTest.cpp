@@ -115,6 +115,30 @@ TEST_F(PreferencesTest, WhatTheStoreWritesTheNextLaunchReads) {
     EXPECT_THAT(console.errors, ElementsAre(HasSubstr("more than the 2097152 that are read back")));
 }
 
+// A file that was read is written again, compact where its indentation would pass the bound: the changes reach the
+// disk, and the next launch reads them. Nothing written passes the bound, not even a damaged entry's copy.
+TEST_F(PreferencesTest, WhatALaunchReadsItCanWrite) {
+    Json filler = Json::Array();
+    for (int i = 0; i < 950'000; ++i)
+        filler.Add(0);
+    const std::string compact = Json().Set("stage", 2).Set("purse", R"({"coins": [41)").Set("filler", filler).Dump();
+    ASSERT_LT(compact.size(), PreferenceStore::MostBytes);
+    ASSERT_GT(Json::Parse(compact).Dump(/*indented=*/true).size(), 3 * PreferenceStore::MostBytes);
+    for (const char* name : {"preferences.json", "preferences.backup.json"})
+        dataFolder.Write(name, compact);
+
+    PreferenceStore store = NextLaunch();
+    EXPECT_FALSE(store.GetRecord<Purse>("purse"));
+    store.SetInt("stage", 3);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(NextLaunch().GetInt("stage"), 3);
+    for (const char* name : {"preferences.json", "preferences.backup.json", "preferences.damaged-1.json"}) {
+        const std::string written = dataFolder.Read(name, PreferenceStore::MostBytes);
+        EXPECT_EQ(Json::Parse(written)["filler"].Size(), 950'000u) << name;
+    }
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("The saved entry purse")));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
     preferences.SetInt("stage", 1);
     preferences.Flush();
