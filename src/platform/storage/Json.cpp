@@ -48,9 +48,18 @@ std::optional<JsonReader> JsonFieldReader::Take(std::string_view key) {
     if (index == _taken.size())
         return std::nullopt;
     _taken[index] = true;
-    if (_object.Value()[index].IsNull())
+    JsonReader member = _object.Child(index);
+    if (member.IsNull())
         return std::nullopt;
-    return _object.Child(index);
+    return member;
+}
+
+void JsonFieldReader::Finish() const {
+    _object.RefuseUnknownKeys(_taken);
+    for (std::size_t i = 0; i < _taken.size(); ++i) {
+        if (const JsonReader member = _object.Child(i); !_taken[i])
+            member.Salvage([&member] { member.ExpectReadable(); });
+    }
 }
 
 std::string_view TakeFieldName(std::string_view& names) {
@@ -76,6 +85,7 @@ void ReadJson(const JsonReader& from, std::string& value) {
 }
 
 void ReadJson(const JsonReader& from, Json& value) {
+    from.ExpectReadable();
     value = from.Value();
 }
 
@@ -92,6 +102,7 @@ void ReadJson(const JsonReader& from, Vec4& value) {
 }
 
 void ReadJson(const JsonReader& from, Color& value) {
+    from.ExpectReadable();
     value = Color{0, 0, 0, 1};
     if (!from.Value().IsText())
         ReadComponents(from, "rgba", 3, {&value.r, &value.g, &value.b, &value.a});
@@ -102,6 +113,7 @@ void ReadJson(const JsonReader& from, Color& value) {
 }
 
 int ReadEnumValue(const JsonReader& from, const EnumTable& table) {
+    from.ExpectReadable();
     if (from.Value().IsText())
         return ReadEnumKey(from, from.Value().AsText(), table);
     int value = 0;

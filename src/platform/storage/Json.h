@@ -66,7 +66,7 @@ void ReadJson(const JsonReader& from, E& value) {
 
 template <class T>
 void ReadJson(const JsonReader& from, std::optional<T>& value) {
-    if (from.Value().IsNull())
+    if (from.IsNull())
         value.reset();
     else
         ReadJson(from, value.emplace());
@@ -141,7 +141,7 @@ void ReadJson(const JsonReader& from, FastArray<T>& items) {
         const JsonReader slot = slots->Child(i);
         T item{};
         if (slot.Salvage([&] {
-                if (slot.Value().IsNull())
+                if (slot.IsNull())
                     slot.Fail("a slot in use is null");
                 ReadJson(slot, item);
             }))

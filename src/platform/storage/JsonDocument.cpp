@@ -6,61 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/storage/JsonBuilder.h"
+
 namespace Platform {
-
-// Builds a document from the parser's events, without recursion.
-class JsonBuilder {
-public:
-    Json Root;
-
-    bool null() { return Put({}); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(std::int64_t value) { return Put(value); }
-    bool number_unsigned(std::uint64_t value) { return Put(value); }
-    bool number_float(double value, const std::string&) { return Put(value); }
-    bool string(std::string& value) { return Put(std::move(value)); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(std::size_t) { return Open(Json::Object()); }
-    bool start_array(std::size_t) { return Open(Json::Array()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-
-    bool key(std::string& name) {
-        _open.back()._keys.push_back(std::move(name));
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const std::exception& error) {
-        // The library opens with an error id and ends by quoting the input; neither helps, and the quote has no bound.
-        std::string_view message = error.what();
-        message.remove_prefix(message.find("] ") + 2);
-        throw JsonError(std::string(message.substr(0, std::min<std::size_t>(message.find("; last read"), 200))));
-    }
-
-private:
-    bool Put(Json value) {
-        if (_open.empty())
-            Root = std::move(value);
-        else
-            _open.back()._items.push_back(std::move(value));
-        return true;
-    }
-
-    bool Open(Json container) {
-        if (_open.size() == Json::MaxDepth)
-            throw JsonError(fmt::format("nested deeper than {} levels", Json::MaxDepth));
-        _open.push_back(std::move(container));
-        return true;
-    }
-
-    bool Close() {
-        Json finished = std::move(_open.back());
-        _open.pop_back();
-        return Put(std::move(finished));
-    }
-
-    std::vector<Json> _open;
-};
 
 namespace {
 

@@ -36,6 +36,12 @@ public:
     static Json Array();
     static Json Object();
     static Json Parse(std::string_view text); // Throws JsonError.
+    // As Parse, but where a cell is not JSON and yet plainly ends, it costs only itself: NaN, -NaN, Infinity and
+    // -Infinity (as Python writes them), a number past the range of a double, text with a lone surrogate escape or a
+    // byte that is not UTF-8, a member whose name is such text, and a trailing comma, which stands for a cell after it.
+    // Each such cell keeps its Problem, for a reader that salvages to leave out or to give its default. Throws
+    // JsonError for whatever else is not JSON.
+    static Json ParseTolerant(std::string_view text);
     // The first object in the text that is whole, whatever bytes come before its '{' or after its '}': what can be
     // saved of a document that something else has written into. Throws JsonError when that object is not whole.
     static Json ParseObjectWithin(std::string_view text);
@@ -54,6 +60,10 @@ public:
     bool AsBool() const { return _number != 0; }
     double AsNumber() const { return _number; }
     const std::string& AsText() const { return _text; }
+
+    // Why a cell that ParseTolerant read is not JSON, or empty for one that is. Such a cell is null, or text whose
+    // bytes that are not UTF-8 stand as they were. A JsonReader that meets it fails with this.
+    const std::string& Problem() const { return _problem; }
 
     // The elements of an array, or the member values of an object, which KeyAt names.
     std::size_t Size() const { return _items.size(); }
@@ -85,6 +95,7 @@ private:
     std::string _text;
     std::vector<std::string> _keys;
     std::vector<Json> _items;
+    std::string _problem;
 };
 
 } // namespace Platform

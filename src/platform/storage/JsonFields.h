@@ -31,7 +31,8 @@ public:
             field = std::move(read);
     }
 
-    void Finish() const { _object.RefuseUnknownKeys(_taken); }
+    // Refuses the members that no field took, where the reader refuses unknown keys or they are not JSON.
+    void Finish() const;
 
     // The member with that key, unless it is missing or null. Valid while this reader is.
     std::optional<JsonReader> Take(std::string_view key);

@@ -20,6 +20,7 @@ std::size_t JsonReader::IndexOf(std::string_view key) const {
 }
 
 bool JsonReader::Bool() const {
+    ExpectReadable();
     if (_value.IsBool() || _value.IsNumber())
         return _value.AsBool();
     if (const auto named = ParseBool(_value.AsText()))
@@ -28,6 +29,7 @@ bool JsonReader::Bool() const {
 }
 
 double JsonReader::Number(double limit) const {
+    ExpectReadable();
     const auto number = _value.IsNumber() ? _value.AsNumber() : ParseDouble(_value.AsText());
     if (!number)
         FailExpecting("a number");
@@ -47,6 +49,7 @@ double JsonReader::WholeNumber(double lowest, double highest) const {
 }
 
 std::string JsonReader::Text() const {
+    ExpectReadable();
     if (_value.IsNumber() || _value.IsBool())
         return _value.Dump();
     if (!_value.IsText())
@@ -55,8 +58,14 @@ std::string JsonReader::Text() const {
 }
 
 void JsonReader::Expect(Json::Kind kind) const {
+    ExpectReadable();
     if (_value.GetKind() != kind)
         FailExpecting(kind == Json::Kind::Array ? "a list" : "an object");
+}
+
+void JsonReader::ExpectReadable() const {
+    if (!_value.Problem().empty())
+        Fail(_value.Problem());
 }
 
 void JsonReader::RefuseUnknownKeys(const std::vector<bool>& known) const {
@@ -83,7 +92,8 @@ std::string JsonReader::Path() const {
     const std::string above = _parent->Path();
     if (_parent->_value.IsArray())
         return fmt::format("{}[{}]", above, _index);
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _parent->_value.KeyAt(_index));
+    const std::string& key = _parent->_value.KeyAt(_index);
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", key.empty() ? R"("")" : key);
 }
 
 } // namespace Platform

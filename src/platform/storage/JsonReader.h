@@ -14,6 +14,8 @@ enum class UnknownKeys { Ignore, Refuse };
 // A reader that salvages, made with a list of what is lost, reads whatever it can of a damaged document: a field whose
 // value does not read keeps its default, and an element of a list, map or fast array that does not read is left
 // out. Each of these adds its failure to the list. For a player's own data, where one odd value must not cost the rest.
+// A cell that is not JSON (see Json::ParseTolerant) fails as such wherever it is read, and even where no field takes
+// it.
 class JsonReader {
 public:
     explicit JsonReader(const Json& root, UnknownKeys unknownKeys = UnknownKeys::Ignore)
@@ -33,6 +35,10 @@ public:
     double WholeNumber(double lowest, double highest) const;
     std::string Text() const;
     void Expect(Json::Kind kind) const;
+    // Throws JsonError where the value is a cell that is not JSON.
+    void ExpectReadable() const;
+    // Null, and no cell that is not JSON.
+    bool IsNull() const { return _value.IsNull() && _value.Problem().empty(); }
 
     void RefuseUnknownKeys(const std::vector<bool>& known) const;
     [[noreturn]] void Fail(std::string_view reason) const;

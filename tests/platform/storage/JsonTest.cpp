@@ -97,4 +97,74 @@ TEST(Json, WhateverIsWrittenParses) {
     EXPECT_TRUE(read[1].IsNull() && read[2].IsNull());
 }
 
+// What a script or a hand may leave in a file: each cell that is not JSON costs itself alone, and says why. It reads
+// as the same text would with a stand-in where the cell was.
+TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
+    constexpr std::string_view Whole = R"({"Owner": "Ann", "Depth": 7, "Price": 2.5, "Finds": [{"weight": 2}, )"
+                                       R"({"weight": 3}], "Stock": {"Gold": 4, "Tin": 1}, )"
+                                       R"("Shafts": {"_array": [5, 6], "_count": 2}})";
+    const struct {
+        std::string_view cell, odd, standIn, lost;
+    } Cases[] = {
+        {R"("Depth": 7)", R"("Depth": NaN)", R"("Depth": null)", "Depth: NaN is not a number that JSON can hold"},
+        {R"("Depth": 7)", R"("Depth": -Infinity)", R"("Depth": null)", "Depth: -Infinity is not a number"},
+        {"2.5", "-NaN", "null", "Price: -NaN is not a number"},
+        {"2.5", "Infinity", "null", "Price: Infinity is not a number"},
+        {"2.5", "1e400", "null", "Price: 1e400 is past the range of a number"},
+        {"2.5", "-12.5E+999", "null", "Price: -12.5E+999 is past the range"},
+        {R"("Ann")", R"("Ann\ud800")", "null", R"(Owner: the text holds a lone surrogate \ud800)"},
+        {R"("Ann")", R"("\udc00\ud83d\ude00")", "null", R"(Owner: the text holds a lone surrogate \udc00)"},
+        {R"("Ann")", "\"Ann\xff\"", "null", "Owner: the text holds a byte that is not UTF-8 (0xff)"},
+        {R"("Ann")", "\"\xed\xa0\x80\"", "null", "Owner: the text holds a byte that is not UTF-8 (0xed)"},
+        {R"({"weight": 3})", R"({"weight": NaN})", R"({"weight": null})", "Finds[1].weight: NaN"},
+        {R"(, {"weight": 3})", ", -Infinity", "", "Finds[1]: -Infinity"},
+        {R"(, "Tin": 1)", R"(, "Tin": 1e999)", "", "Stock.Tin: 1e999 is past"},
+        {R"(, "Tin": 1)", ", \"T\xffin\": 1", "", "its name is not UTF-8: the text holds a byte"},
+        {R"([5, 6], "_count": 2)", R"([5, Infinity], "_count": 2)", R"([5, 0], "_count": 1)",
+         "Shafts._array[1]: Infinity"},
+        {R"({"weight": 3}])", R"({"weight": 3} , ])", R"({"weight": 3}])", "Finds[2]: a comma with nothing after it"},
+        {R"("_count": 2}})", R"("_count": 2},})", R"("_count": 2}})", R"("": a comma with nothing after it)"},
+    };
+    const auto with = [&Whole](std::string_view cell, std::string_view odd) {
+        std::string text(Whole);
+        return text.replace(text.find(cell), cell.size(), odd);
+    };
+    for (const auto& [cell, odd, standIn, lostLine] : Cases) {
+        SCOPED_TRACE(odd);
+        const std::string text = with(cell, odd);
+        EXPECT_THROW(Json::Parse(text), JsonError);
+        const Json document = Json::ParseTolerant(text);
+        EXPECT_THROW(FromJson<Claim>(document), JsonError) << "unless it salvages";
+        std::vector<std::string> lost;
+        EXPECT_EQ(ToJsonText(SalvageFromJson<Claim>(document, lost)),
+                  ToJsonText(FromJsonText<Claim>(with(cell, standIn))));
+        EXPECT_THAT(lost, testing::ElementsAre(testing::HasSubstr(lostLine)));
+        EXPECT_NO_THROW(Json::Parse(document.Dump()));
+    }
+}
+
+// Where the text is JSON, both parsers read the same; where it is not, in any other way, both refuse it.
+TEST(Json, TheTolerantParserReadsJsonAsTheStrictOneDoes) {
+    for (const std::string& text : std::vector<std::string>{
+             "0", "-0", "1e-400", "-2.5e-3", "18446744073709551615", "18446744073709551616", "-9223372036854775809",
+             "\xEF\xBB\xBF[true, false, null]", R"({"a": {"b": []}, "a": "\u00e9\ud83d\ude00 \"\\\/\b\f\n\r\t"})",
+             " [ [], {}, [{}], \"caf\xc3\xa9\"] ", std::string(64, '[') + std::string(64, ']')}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Json::ParseTolerant(text), Json::Parse(text));
+        EXPECT_EQ(Json::ParseTolerant(text).Dump(), Json::Parse(text).Dump());
+    }
+    for (const std::string& text :
+         std::vector<std::string>{"",          "[1,,2]",     "[,]",
+                                  "{,}",       R"({"a" 1})", "nan",
+                                  "NaNa",      "+1",         "01",
+                                  "1.",        ".5",         "1e",
+                                  "[1] x",     R"("\x")",    R"("\u12")",
+                                  "\"cut",     "\"\x01\"",   "[1",
+                                  "{\"a\": 1", "{1: 2}",     std::string(65, '[') + std::string(65, ']')}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::Parse(text), JsonError);
+        EXPECT_THROW(Json::ParseTolerant(text), JsonError);
+    }
+}
+
 } // namespace
