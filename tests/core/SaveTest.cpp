@@ -339,6 +339,11 @@ TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
         return snapshot.Dump();
     };
     const auto stored = [&](std::string_view path, std::string_view value) { return edited({{path, value}}); };
+    // For what is not JSON
+    const auto replaced = [](std::string_view cell, std::string_view with) {
+        std::string text = ToJsonText(Snapshot());
+        return text.replace(text.find(cell), cell.size(), with);
+    };
     const auto unchanged = [](BattleGameData&) {};
     const auto emptyWallet = [](BattleGameData& data) {
         data.CurrencyContainer = {};
@@ -379,6 +384,12 @@ TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
         {stored("Characters.0.Health", R"("abc")"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
         {stored("Characters.0.Health", "null"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
         {stored("Characters.0.Health", "2e9"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {replaced(R"("Health":40)", R"("Health":NaN)"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {replaced(R"("x":1.5)", R"("x":-Infinity)"), Mended, [](auto& data) { data.Characters[0].Position.x = 0; }},
+        {replaced(R"("Time":28)", R"("Time":1e400)"), Mended, [](auto& data) { data.Time = 0; }},
+        {replaced(R"("Equiped":true}])", R"("Equiped":true},])"), Mended, unchanged},
+        {replaced(R"("RunId":"")", "\"RunId\":\"\xff\""), Mended, unchanged},
+        {replaced(R"("Level":2)", R"("Level":NaN)"), KeptAside},
         {stored("Characters.0.MaxHealth", "0"), Mended, [](auto& data) { data.Characters[0].MaxHealth = 40; }},
         {stored("Characters.0.Position", R"("here")"), Mended, [](auto& data) { data.Characters[0].Position = {}; }},
         {stored("Characters.0.WeaponsData.0.CurrentLevel", "-2"), Mended,

@@ -12,10 +12,10 @@ constexpr float MostRunCurrency = 1e6f;
 constexpr int MostHealth = 1'000'000;
 constexpr int HighestLevel = 10'000; // of the player and of a weapon
 
-// The member's value, unless it is missing or null.
+// The member's value, unless it is missing or null. A cell that is not JSON is there, and does not read.
 const Json* CellOf(const JsonReader& object, std::string_view key) {
     const std::size_t at = object.IndexOf(key);
-    return at == object.Value().Size() || object.Child(at).Value().IsNull() ? nullptr : &object.Child(at).Value();
+    return at == object.Value().Size() || object.Child(at).IsNull() ? nullptr : &object.Child(at).Value();
 }
 
 // Whether the record's reader takes the cell as it stands.
@@ -153,7 +153,7 @@ void MendExperience(BattleGameData& run, bool isMaxXPRead, std::vector<std::stri
 } // namespace
 
 BattleGameData ReadBattleGameData(std::string_view text, std::vector<std::string>& odd) {
-    const Json document = Json::Parse(text);
+    const Json document = Json::ParseTolerant(text);
     const JsonReader root(document);
     RequireFields(root, BattleGameData::FieldsOfEveryVersion);
     BattleGameData run = SalvageFromJson<BattleGameData>(document, odd);
