@@ -3,6 +3,7 @@
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerService.h"
+#include "combat/pickups/CollectibleManager.h"
 #include "core/currency/GameRunCurrencyService.h"
 #include "core/save/GameRunService.h"
 #include "data/GameDataManager.h"
@@ -38,7 +39,9 @@ void Restore(const BattleGameData& run) {
 
     PlayerManager::Instance()->EnemiesKilledTotal().Set(run.EnemiesKilled);
     auto& player = Services::Get<PlayerService>();
-    player.MaxXp.Set(run.MaxXP);
+    player.MaxXp.Set(run.MaxXP == BattleGameData::MaxXPOfTheLevel
+                         ? CollectibleManager::Instance()->GetMaxXpForLevel(run.CurrentLevel)
+                         : run.MaxXP);
     player.CurrentXp.Set(run.CurrentXP);
     player.CurrentLevel.Set(run.CurrentLevel);
     PlayerManager::Instance()->OweLevelUps(run.LevelUpsOwed);

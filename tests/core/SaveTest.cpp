@@ -432,57 +432,126 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
     EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
 }
 
-// One from another version is of no use to anybody; a damaged one is kept aside.
-TEST_F(SaveTest, UnusableSnapshotsAreTakenAwayAndNotOffered) {
+// One from another version is of no use to anybody; one that no run can start from is kept aside; one that today's game
+// data cannot resume stays for another day; and an odd cell costs only itself.
+TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
+    enum Outcome { Removed, KeptAside, LeftForLater, Mended };
     const auto changed = [](auto change) {
         BattleGameData data = Snapshot();
         change(data);
-        return ToJsonText(data);
+        return data;
     };
-    const std::pair<std::string, size_t> textsAndErrors[] = {
-        {changed([](auto& data) { data.Version = "0.0.1"; }), 0},
-        {ToJsonText(Snapshot()).substr(0, 60), 1},
-        {R"({"Characters": 4})", 1},
-        {changed([](auto& data) { data.Level = -1; }), 1},
-        {changed([](auto& data) { data.Level = 3; }), 1},
-        {changed([](auto& data) { data.Characters[0].WeaponsData[0].CurrentLevel = 6; }), 1},
-        {changed([](auto& data) { data.Characters[0].WeaponsData[0].Type = WeaponType(99); }), 1},
-        // Numbers that no run holds
-        {changed([](auto& data) { data.Time = 2147483648.0f; }), 1},
-        {changed([](auto& data) { data.Time = -1; }), 1},
-        {changed([](auto& data) { data.Time = 900; }), 1}, // the stage is over
-        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(SoftCurrency).Add(3.4e38f); }), 1},
-        {changed([](auto& data) { data.CurrencyContainer.GetOrAddCurrency(HardCurrency, -5); }), 1},
-        {changed([](auto& data) { data.Characters[0].Health = 0; }), 1}, // a dead run
-        {changed([](auto& data) { data.Characters[0].IsDead = true; }), 1},
-        {changed([](auto& data) { data.Characters[0].MaxHealth = 0; }), 1},
-        {changed([](auto& data) { data.Characters.clear(); }), 1},
-        {changed([](auto& data) { data.EnemiesKilled = -1; }), 1},
-        {changed([](auto& data) { data.ChestsOpen = -1; }), 1},
-        {changed([](auto& data) { data.CurrentXP = data.MaxXP; }), 1},
-        {changed([](auto& data) { data.CurrentLevel = 0; }), 1},
-        {changed([](auto& data) { data.LevelUpsOwed = 1; }), 1}, // more cards than levels
+    const auto edited = [](std::initializer_list<std::pair<std::string_view, std::string_view>> edits) {
+        Json snapshot = ToJson(Snapshot());
+        for (const auto& [path, value] : edits)
+            SetValueAt(snapshot, path, Json::Parse(value));
+        return snapshot.Dump();
+    };
+    const auto stored = [&](std::string_view path, std::string_view value) { return edited({{path, value}}); };
+    // For what is not JSON
+    const auto replaced = [](std::string_view cell, std::string_view with) {
+        std::string text = ToJsonText(Snapshot());
+        return text.replace(text.find(cell), cell.size(), with);
+    };
+    const auto unchanged = [](BattleGameData&) {};
+    const auto emptyWallet = [](BattleGameData& data) {
+        data.CurrencyContainer = {};
+        data.CurrencyContainer.GetOrAddCurrency(SoftCurrency);
+    };
+    const struct {
+        std::string text;
+        Outcome outcome;
+        std::function<void(BattleGameData&)> mended = [](BattleGameData&) {};
+    } cases[] = {
+        {stored("Version", R"("0.0.1")"), Removed},
+        // No run starts from these
+        {ToJsonText(Snapshot()).substr(0, 60), KeptAside},
+        {R"({"Characters": 4})", KeptAside},
+        {R"([])", KeptAside},
+        {stored("Level", "-1"), KeptAside},
+        {stored("Level", R"("far")"), KeptAside},
+        {stored("Characters.0.Health", "0"), KeptAside}, // a dead run
+        {stored("Characters.0.IsDead", "true"), KeptAside},
+        {stored("Characters", "[]"), KeptAside},
+        {stored("Characters.0", "7"), KeptAside},
+        {edited({{"Characters.0.Health", R"("abc")"}, {"Characters.0.MaxHealth", "-1"}}), KeptAside}, // no health
+        {[] {
+             std::string text = ToJsonText(Snapshot());
+             return text.replace(text.find("\"EnemiesKilled\":0,"), 18, "");
+         }(),
+         KeptAside}, // lacks what every version has held
+        // What today's game data lacks: a stage, a weapon's level, a stage long enough
+        {stored("Level", "3"), LeftForLater},
+        {stored("Characters.0.WeaponsData.0.CurrentLevel", "6"), LeftForLater},
+        {stored("Time", "900"), LeftForLater},
+        // Odd cells
+        {stored("Time", "2147483648"), Mended, [](auto& data) { data.Time = 0; }},
+        {stored("Time", "-1"), Mended, [](auto& data) { data.Time = 0; }},
+        {stored("CurrencyContainer._currencyDefinitions.0._amount", "3.4e38"), Mended, emptyWallet},
+        {stored("CurrencyContainer._currencyDefinitions.0._amount", R"("abc")"), Mended, emptyWallet},
+        {stored("CurrencyContainer._currencyDefinitions.0._amount", "-50"), Mended, emptyWallet},
+        {stored("Characters.0.Health", R"("abc")"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {stored("Characters.0.Health", "null"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {stored("Characters.0.Health", "2e9"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {replaced(R"("Health":40)", R"("Health":NaN)"), Mended, [](auto& data) { data.Characters[0].Health = 100; }},
+        {replaced(R"("x":1.5)", R"("x":-Infinity)"), Mended, [](auto& data) { data.Characters[0].Position.x = 0; }},
+        {replaced(R"("Time":28)", R"("Time":1e400)"), Mended, [](auto& data) { data.Time = 0; }},
+        {replaced(R"("Equiped":true}])", R"("Equiped":true},])"), Mended, unchanged},
+        {replaced(R"("RunId":"")", "\"RunId\":\"\xff\""), Mended, unchanged},
+        {replaced(R"("Level":2)", R"("Level":NaN)"), KeptAside},
+        {stored("Characters.0.MaxHealth", "0"), Mended, [](auto& data) { data.Characters[0].MaxHealth = 40; }},
+        {stored("Characters.0.Position", R"("here")"), Mended, [](auto& data) { data.Characters[0].Position = {}; }},
+        {stored("Characters.0.WeaponsData.0.CurrentLevel", "-2"), Mended,
+         [](auto& data) { data.Characters[0].WeaponsData.clear(); }},
+        {stored("Characters.0.WeaponsData.0.CurrentLevel", "1e9"), Mended,
+         [](auto& data) { data.Characters[0].WeaponsData.clear(); }},
+        {stored("Characters.0.WeaponsData.0.Type", "99"), Mended,
+         [](auto& data) { data.Characters[0].WeaponsData.clear(); }},
+        {stored("EnemiesKilled", "-7"), Mended, [](auto& data) { data.EnemiesKilled = 0; }},
+        {stored("EnemiesKilled", "1e20"), Mended, [](auto& data) { data.EnemiesKilled = 0; }},
+        {[] {
+             std::string text = ToJsonText(Snapshot());
+             return text.replace(text.find("\"ChestsOpen\""), 0, "\"EnemiesKilled\":-7,");
+         }(),
+         Mended, [](auto& data) { data.EnemiesKilled = 0; }}, // the later of a key given twice counts
+        {stored("ChestsOpen", "-1"), Mended, [](auto& data) { data.ChestsOpen = 0; }},
+        {stored("CurrentXP", "5"), Mended, unchanged}, // as much as the level asks
+        {stored("CurrentLevel", "0"), Mended,
+         [](auto& data) { data.MaxXP = BattleGameData::MaxXPOfTheLevel; }}, // the level's requirement of the day
+        {stored("CurrentLevel", "1e9"), Mended, [](auto& data) { data.MaxXP = BattleGameData::MaxXPOfTheLevel; }},
+        {stored("MaxXP", "-3"), Mended, [](auto& data) { data.MaxXP = BattleGameData::MaxXPOfTheLevel; }},
+        {stored("LevelUpsOwed", "1"), Mended, unchanged}, // more cards than levels
     };
     const auto launchWith = [this](const auto& makeFile) {
-        Files::Data().Remove("gameRunCache.damaged-1.json");
+        for (const char* file : {"gameRunCache.json", "gameRunCache.damaged-1.json", "gameRunCache.damaged-2.json"})
+            Files::Data().Remove(file);
         makeFile(Files::Data().PathOf("gameRunCache.json"));
         console.errors.clear();
         Relaunch();
         Runs().ValidateStage(3);
         Runs().ValidateWeaponLevels([](WeaponType) { return 5; });
         Runs().ValidateTime(900);
-        EXPECT_FALSE(Runs().IsGameRunCacheAvailable());
-        EXPECT_FALSE(Files::Data().Exists("gameRunCache.json"));
-        EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
     };
-    for (const auto& [text, errors] : textsAndErrors) {
+    for (const auto& [text, outcome, mended] : cases) {
         SCOPED_TRACE(text);
         launchWith([&](const std::string&) { Files::Data().Write("gameRunCache.json", text); });
-        EXPECT_EQ(console.errors.size(), errors);
-        if (errors > 0)
-            EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-1.json"), text);
-        else
-            EXPECT_FALSE(Files::Data().Exists("gameRunCache.damaged-1.json"));
+        EXPECT_EQ(Runs().IsGameRunCacheAvailable(), outcome == Mended);
+        EXPECT_EQ(Files::Data().ReadIfExists("gameRunCache.json"),
+                  outcome == Mended || outcome == LeftForLater ? std::optional(text) : std::nullopt);
+        EXPECT_EQ(Files::Data().ReadIfExists("gameRunCache.damaged-1.json"),
+                  outcome == Mended || outcome == KeptAside ? std::optional(text) : std::nullopt);
+        EXPECT_EQ(console.errors.size(), outcome == Mended || outcome == KeptAside ? 1u : 0u);
+        if (outcome != Mended) {
+            EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
+            continue;
+        }
+        if (!Runs().GetBattleGameData())
+            continue;
+        EXPECT_EQ(ToJsonText(*Runs().GetBattleGameData()), ToJsonText(changed(mended)));
+        // A launch that ends before the run is stored again keeps no second copy.
+        Relaunch();
+        EXPECT_TRUE(Runs().IsGameRunCacheAvailable());
+        EXPECT_FALSE(Files::Data().Exists("gameRunCache.damaged-2.json"));
     }
 
     // Refused unread
@@ -496,6 +565,43 @@ TEST_F(SaveTest, UnusableSnapshotsAreTakenAwayAndNotOffered) {
     });
     EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr("it holds more than")));
     EXPECT_EQ(std::filesystem::file_size(Files::Data().PathOf("gameRunCache.damaged-1.json")), 3ull << 30);
+}
+
+// One log line names each odd cell, and the copy kept of the file does not replace an earlier one.
+TEST_F(SaveTest, OddCellsAreNamedInOneLine) {
+    Json snapshot = ToJson(Snapshot());
+    SetValueAt(snapshot, "EnemiesKilled", Json(-7));
+    SetValueAt(snapshot, "Characters.0.Health", Json("abc"));
+    SetValueAt(snapshot, "CurrencyContainer._currencyDefinitions.0._amount", Json(-50));
+    Files::Data().Write("gameRunCache.json", snapshot.Dump());
+    const std::string earlier = snapshot.Dump() + " and more";
+    Files::Data().Write("gameRunCache.damaged-1.json", earlier);
+    Relaunch();
+    EXPECT_TRUE(Runs().IsGameRunCacheAvailable());
+    ASSERT_EQ(console.errors.size(), 1u);
+    for (const char* cell : {"EnemiesKilled: -7", "Characters[0].Health", "softcurrency: -50", "damaged-2.json"})
+        EXPECT_THAT(console.errors[0], HasSubstr(cell));
+    EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-1.json"), earlier);
+    EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-2.json"), snapshot.Dump());
+}
+
+// What a host lacks for a while does not cost the run, nor does the run played meanwhile settle it.
+TEST_F(SaveTest, SnapshotThatTodaysDataCannotResumeWaitsForAnotherDay) {
+    BattleGameData run = Snapshot();
+    run.RunId = "interrupted";
+    Runs().Store(run);
+    Relaunch();
+    Runs().ValidateStage(3);
+    Runs().RequestLoad();
+    Runs().ValidateWeaponLevels([](WeaponType) { return 2; });
+    EXPECT_FALSE(Runs().IsLoadRequested());
+    Runs().BeginRun();
+    Runs().ClearSavedData();
+    Relaunch();
+    Runs().ValidateStage(3);
+    Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
+    EXPECT_TRUE(Runs().IsGameRunCacheAvailable());
+    EXPECT_EQ(console.errors.size(), 0u);
 }
 
 TEST_F(SaveTest, FullDiskKeepsTheEarlierSnapshot) {

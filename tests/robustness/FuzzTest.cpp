@@ -142,9 +142,9 @@ TEST(FuzzFindings, InTheSnapshot) {
         bool isRefused;
     } Findings[] = {
         {"Characters.0.Position.y", "3e38", false}, // the endless ground counted past the int's limits
-        {"Time", "2147483648", true},               // the analytics' pulses never caught up with the clock
-        {"Time", "5000", true},                     // a run resumed after its stage had ended
-        {"CurrencyContainer._currencyDefinitions.0._amount", "3.4e38", true}, // paid into the save at the run's end
+        {"Time", "2147483648", false},              // the analytics' pulses never caught up with the clock
+        {"Time", "5000", false},                    // a run resumed after its stage had ended
+        {"CurrencyContainer._currencyDefinitions.0._amount", "3.4e38", false}, // paid into the save at the run's end
     };
     const Installation veteran;
     veteran.PlayIn();

@@ -16,6 +16,10 @@ struct WeaponBattleGameData {
 };
 
 struct CharacterBattleGameData {
+    // What every stored version of the record has held: a record without one of these is damaged.
+    static constexpr std::string_view FieldsOfEveryVersion[] = {"Id",        "Position", "Health",
+                                                                "MaxHealth", "IsDead",   "WeaponsData"};
+
     int Id = 0;
     Vec3 Position{};
     int Health = 0;
@@ -28,6 +32,14 @@ struct CharacterBattleGameData {
 
 // An interrupted run, as much of it as is needed to resume. The field names are the stored keys.
 struct BattleGameData {
+    // What every stored version of the record has held: a snapshot without one of these is damaged. A field added
+    // later never joins them; a snapshot from before it takes its default.
+    static constexpr std::string_view FieldsOfEveryVersion[] = {
+        "Characters",   "Level", "Time",      "CurrencyContainer", "EnemiesKilled", "ChestsOpen",
+        "CurrentLevel", "MaxXP", "CurrentXP", "Version",           "DatabaseName"};
+    // A MaxXP that was stored as what no level asks: the restore takes the level's requirement from the day's data.
+    static constexpr int MaxXPOfTheLevel = 0;
+
     std::vector<CharacterBattleGameData> Characters;
     int Level = 0;  // the stage's index
     float Time = 0; // the level time at which the resumed run starts

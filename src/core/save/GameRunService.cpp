@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/OrrowinLogger.h"
+#include "core/save/BattleGameDataReader.h"
 #include "platform/hosted/Device.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
@@ -16,11 +17,6 @@ constexpr std::string_view EnabledKey = "CacheServiceEnabled";
 constexpr std::string_view SettledRunKey = "SettledGameRun";
 constexpr float SecondsBeforeWave = 2;
 
-// What no run holds, however long and lucky: beyond these a snapshot is damaged.
-constexpr float LongestRun = 24 * 60 * 60; // seconds
-constexpr float MostRunCurrency = 1e6f;
-constexpr int MostHealth = 1'000'000;
-constexpr int HighestLevel = 10'000;
 // Bytes. A snapshot takes a few thousand.
 constexpr std::size_t MostSnapshotBytes = 1 << 20;
 
@@ -29,39 +25,15 @@ std::string NewRunId() {
     return fmt::format("{:08x}{:08x}", entropy(), entropy());
 }
 
-// Empty when the run could be resumed.
-std::string ProblemWith(const BattleGameData& run) {
-    if (!(run.Time >= 0 && run.Time <= LongestRun))
-        return fmt::format("its clock reads {} s", run.Time);
-    for (const CurrencyDefinition& coins : run.CurrencyContainer.CurrencyDefinitions())
-        if (!(coins.Amount() >= 0 && coins.Amount() <= MostRunCurrency))
-            return fmt::format("its wallet holds {} {}", coins.Amount(), coins.Id());
-    if (run.Characters.empty())
-        return "it has no player";
-    for (const CharacterBattleGameData& character : run.Characters) {
-        const Vec3& at = character.Position;
-        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
-            return fmt::format("character {} stands nowhere", character.Id);
-        if (character.MaxHealth <= 0 || character.MaxHealth > MostHealth || character.Health > MostHealth)
-            return fmt::format("character {} has {} of {} health", character.Id, character.Health, character.MaxHealth);
-    }
-    if (run.Characters.front().IsDead || run.Characters.front().Health <= 0)
-        return "its player is dead";
-    if (run.EnemiesKilled < 0 || run.ChestsOpen < 0)
-        return fmt::format("it counts {} kills and {} chests", run.EnemiesKilled, run.ChestsOpen);
-    if (run.CurrentLevel < 1 || run.CurrentLevel > HighestLevel || run.MaxXP < 1 || run.CurrentXP < 0 ||
-        run.CurrentXP >= run.MaxXP || run.LevelUpsOwed < 0 || run.LevelUpsOwed >= run.CurrentLevel)
-        return fmt::format("its player is at level {} with {} of {} experience and {} cards owed", run.CurrentLevel,
-                           run.CurrentXP, run.MaxXP, run.LevelUpsOwed);
-    return {};
-}
-
 } // namespace
 
 void GameRunService::Preprocess() {
+    std::optional<std::string> text;
+    std::vector<std::string> odd;
     try {
-        if (const std::optional<std::string> text = Files::Data().ReadIfExists(CacheFile, MostSnapshotBytes))
-            _restoredBattleGameData = FromJsonText<BattleGameData>(*text);
+        text = Files::Data().ReadIfExists(CacheFile, MostSnapshotBytes);
+        if (text)
+            _restoredBattleGameData = ReadBattleGameData(*text, odd);
     } catch (const std::runtime_error& error) {
         Reject(error.what());
     }
@@ -75,19 +47,38 @@ void GameRunService::Preprocess() {
         OrrowinLogger::Log(fmt::format("The stored run {} has been paid out already, and is removed", runId));
         return Remove();
     }
+    if (!odd.empty())
+        KeepOddCopy(*text, odd);
 
     // So that losing focus again before the next wave stores the same restart time.
     _timeLastEnemyWaves.push_back(_restoredBattleGameData->Time + SecondsBeforeWave);
-    ValidateNumbers();
-    ValidateStage(INT32_MAX);
-    ValidateWeaponLevels([](WeaponType) { return INT32_MAX; });
 }
 
-void GameRunService::ValidateNumbers() {
-    if (!_restoredBattleGameData)
-        return;
-    if (const std::string problem = ProblemWith(*_restoredBattleGameData); !problem.empty())
-        Reject(problem);
+// The file stays as it is until the next store writes the run whole.
+void GameRunService::KeepOddCopy(const std::string& text, const std::vector<std::string>& odd) {
+    // A launch that ends before the next store finds the same file again.
+    const auto holdsIt = [&text](const std::string& kept) {
+        try {
+            return Files::Data().ReadIfExists(kept, text.size()) == text;
+        } catch (const FileError&) {
+            return false; // something else
+        }
+    };
+    std::string kept;
+    bool isKept = false;
+    for (int number = 1; !isKept && (kept.empty() || Files::Data().Exists(kept)); ++number) {
+        kept = fmt::format("gameRunCache.damaged-{}.json", number);
+        isKept = holdsIt(kept);
+    }
+    std::string where = fmt::format("a copy is kept as {}", kept);
+    try {
+        if (!isKept)
+            Files::Data().Write(kept, text, Folder::Room::None);
+    } catch (const FileError& error) {
+        where = fmt::format("no copy could be kept: {}", error.what());
+    }
+    OrrowinLogger::LogError(fmt::format("Cells of the stored run in {} take their defaults ({}): {}", CacheFile, where,
+                                        fmt::join(odd, "; ")));
 }
 
 bool GameRunService::IsGameRunCacheAvailable() const {
@@ -103,8 +94,8 @@ const BattleGameData* GameRunService::GetBattleGameData() const {
 }
 
 void GameRunService::ValidateStage(int stageCount) {
-    if (_restoredBattleGameData && (GetBattleDataLevel() < 0 || GetBattleDataLevel() >= stageCount))
-        Reject(fmt::format("there is no stage {}", GetBattleDataLevel()));
+    if (_restoredBattleGameData && GetBattleDataLevel() >= stageCount)
+        LeaveForLater(fmt::format("there is no stage {}", GetBattleDataLevel()));
 }
 
 void GameRunService::ValidateWeaponLevels(const std::function<int(WeaponType)>& levelCountOf) {
@@ -112,14 +103,14 @@ void GameRunService::ValidateWeaponLevels(const std::function<int(WeaponType)>& 
         return;
     for (const CharacterBattleGameData& character : _restoredBattleGameData->Characters)
         for (const WeaponBattleGameData& weapon : character.WeaponsData)
-            if (weapon.CurrentLevel < 0 || weapon.CurrentLevel > levelCountOf(weapon.Type))
-                return Reject(fmt::format("{} has no level {}", EnumName(weapon.Type), weapon.CurrentLevel));
+            if (weapon.CurrentLevel > levelCountOf(weapon.Type))
+                return LeaveForLater(fmt::format("{} has no level {}", EnumName(weapon.Type), weapon.CurrentLevel));
 }
 
 void GameRunService::ValidateTime(float stageLength) {
     if (_restoredBattleGameData && _restoredBattleGameData->Time >= stageLength)
-        Reject(fmt::format("its clock reads {} s, and the stage ends at {} s", _restoredBattleGameData->Time,
-                           stageLength));
+        LeaveForLater(fmt::format("its clock reads {} s, and the stage ends at {} s", _restoredBattleGameData->Time,
+                                  stageLength));
 }
 
 void GameRunService::BeginRun() {
@@ -199,6 +190,16 @@ void GameRunService::Reject(std::string_view reason) {
         OrrowinLogger::LogError(error.what());
         Remove();
     }
+}
+
+// Today's game data may come back to what the run needs: the file stays as it is, and a later launch offers it.
+void GameRunService::LeaveForLater(std::string_view reason) {
+    OrrowinLogger::Log(fmt::format("The stored run in {} is left for a later launch: today {}", CacheFile, reason));
+    // The run that starts instead is a new one, and paying it out must not settle the stored one.
+    if (_isLoadRequested)
+        _runId = NewRunId();
+    ClearWaveTime();
+    Forget();
 }
 
 void GameRunService::Forget() {

@@ -21,9 +21,11 @@ public:
     // Throws when none is held.
     int GetBattleDataLevel() const { return _restoredBattleGameData.value().Level; }
 
-    // A snapshot that reaches outside the game's data is treated as damaged: logged, and kept aside as
-    // "gameRunCache.damaged-N.json", as is one that does not read or is refused unread. Call each as soon as
-    // that data is loaded, and before relying on the snapshot. Numbers that no run can hold are refused at the start.
+    // A snapshot that does not read, cannot start a run or is refused unread is logged and kept aside as
+    // "gameRunCache.damaged-N.json"; one with odd cells is used with their defaults, and a copy of it is kept so.
+    // What the day's game data lacks (a stage, a weapon's level, a stage long enough) may be there another day: such a
+    // snapshot is left on file, and neither offered nor resumed in this launch. Call each as soon as that data is
+    // loaded, and before relying on the snapshot.
     void ValidateStage(int stageCount);
     void ValidateWeaponLevels(const std::function<int(WeaponType)>& levelCountOf);
     // Seconds: the stage's last wave. A run that has passed it has ended.
@@ -57,7 +59,8 @@ public:
     void Preprocess() override;
 
 private:
-    void ValidateNumbers();
+    void KeepOddCopy(const std::string& text, const std::vector<std::string>& odd);
+    void LeaveForLater(std::string_view reason);
     void Reject(std::string_view reason);
     void Forget();
     void Remove();
