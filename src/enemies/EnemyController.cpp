@@ -1,6 +1,5 @@
 #include "enemies/EnemyController.h"
 
-#include "combat/effects/SpriteFlash.h"
 #include "core/pools/PoolManager.h"
 #include "core/time/TimeService.h"
 #include "enemies/EnemyBrains.h"
@@ -8,7 +7,6 @@
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyMovement.h"
-#include "enemies/EnemyVisualData.h"
 #include "enemies/EnemyVisuals.h"
 #include "enemies/strategies/EnemyAttackStrategyService.h"
 #include "enemies/waves/EnemyWave.h"
@@ -58,8 +56,6 @@ bool EnemyController::InitializeEnemy(const EnemyWave& wave, EnemyType newEnemyT
     SetWave(wave);
 
     enemyVisuals->Initialize(*look->visualData, look->scale);
-    if (spriteFlash)
-        spriteFlash->_flashColor = look->visualData->flashColor;
     enemyMovement->Initialize(wave, *this, position, speed, radius, playerTransform,
                               EnemyExtensions::IsFlying(enemyType), swarmDirection);
     // A fixed heading holds from the start, also for an enemy whose brain never gets to choose.

@@ -22,12 +22,9 @@ struct EnemyVisualData {
     Vec2 spriteSizeAdjustment{DrawnSize, DrawnSize};
     float feet = 50;        // art pixels from the pivot down to the ground
     float shadowWidth = 96; // art pixels
-    // What a hit washes the picture with, by as much as its alpha. Whoever stands under fire for long wants a light
-    // wash in his own colour, since every hit starts the flash over.
-    Color flashColor = Colors::White;
 
     JSON_FIELDS(asset, secondaryAsset, scale, animationSpeed, numTilesX, numTilesY, texture, spriteSizeAdjustment, feet,
-                shadowWidth, flashColor)
+                shadowWidth)
 };
 
 } // namespace Game

@@ -1,4 +1,7 @@
 #include "enemies/ArenaTest.h"
+
+#include "app/templates/EffectTemplates.h"
+#include "enemies/EnemyVisualData.h"
 #include "enemies/EnemyVisuals.h"
 #include "flow/meta/StageManager.h"
 #include "platform/physics/Rigidbody.h"
@@ -104,26 +107,25 @@ TEST_F(EnemyLife, TheStageScalesItsStrength) {
     EXPECT_EQ(enemy.dropRateType, GemDropRateType::Mode2);
 }
 
-// Every hit starts the flash over, so one who stands under fire would be washed out for good by a full white flash.
-TEST_F(EnemyLife, OldAmosKeepsHisAmberUnderFireAndTheNextLifeFlashesWhite) {
-    EnemyController& amos = Spawn({5, 0}, R"("Name": "Boss_ProspectorWraith", "EnemyHealth": 90000)");
-    float strongest = 0;
-    for (int hit = 0; hit < 20; ++hit) {
-        amos.GiveDamage(10, DamageType::WeaponPlayer, {});
-        RunSeconds(0.05f);
-        const Color wash = amos.enemyVisuals->flash;
-        strongest = std::max(strongest, wash.a);
-        EXPECT_GT(wash.r, wash.b) << "a warm wash";
-    }
-    EXPECT_GT(strongest, 0);
-    EXPECT_LT(strongest, 0.5f);
+// A kind's look is its sheet and its size; what a hit washes it with belongs to the template that draws it. So Old
+// Amos, an elite on the enemies' template, flashes as the crowd around him does, and fades as soon.
+TEST_F(EnemyLife, AnEliteOnTheEnemiesTemplateFlashesAsTheCrowdDoes) {
+    EXPECT_THROW(FromJsonText<EnemyVisualData>(
+                     R"({"texture": "enemies/Boss_ProspectorWraith", "flashColor": "#ffc24a"})", UnknownKeys::Refuse),
+                 JsonError);
 
-    amos.Despawn();
-    ASSERT_TRUE(RunUntil([&] { return OutOfPool() == 0; }));
-    EnemyController& coyote = Spawn({5, 0}, R"("EnemyHealth": 90000)");
-    ASSERT_EQ(&coyote, &amos);
-    coyote.GiveDamage(10, DamageType::WeaponPlayer, {});
-    EXPECT_EQ(coyote.enemyVisuals->flash, Colors::White);
+    const FlashRecipe& flash = EnemyHitFlash();
+    ASSERT_GT(flash.color.a, 0);
+    EnemyController& amos = Spawn({5, 0}, R"("Name": "Boss_ProspectorWraith", "EnemySize": 2.3, "EnemyHealth": 90000,
+                                             "ExtraMode": "Elite")");
+    EnemyController& miner = Spawn({-5, 0}, R"("Name": "Monster_MinerPickAxe", "EnemyHealth": 90000)");
+    for (EnemyController* enemy : {&amos, &miner}) {
+        SCOPED_TRACE(EnumName(enemy->enemyType));
+        enemy->GiveDamage(10, DamageType::WeaponPlayer, {});
+        EXPECT_EQ(enemy->enemyVisuals->flash, flash.color);
+        RunSeconds(flash.time + 0.05f);
+        EXPECT_EQ(enemy->enemyVisuals->flash.a, 0);
+    }
 }
 
 TEST_F(EnemyLife, EveryKindHasASheetThatWalksUntilAPause) {

@@ -127,7 +127,9 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     boss.spriteRenderer->sortOffset = feet;
     figure.Add<ShowThrough>(*boss.spriteRenderer, 0.85f);
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
-    figure.Add<SpriteFlash>()._flashColor = art.flashColor;
+    auto& flash = figure.Add<SpriteFlash>();
+    flash._flashColor = BossHitFlash().color;
+    flash._flashTime = BossHitFlash().time;
     figure.Add<EnemyBoss_ChargeIdleEvent>()._hitGroundEffect = AddParticles(figure, "BossStamp", feet);
     figure.Add<AutoTransform>();
 

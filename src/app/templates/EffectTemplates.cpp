@@ -32,10 +32,11 @@ struct EffectsFile {
     DamageDisplayStyle numberStyle;
     DamageTextMotion numberMotion;
     PoolSize numberPool;
-    FlashRecipe hurtFlash;
+    FlashRecipe hurtFlash, enemyFlash, bossFlash;
     std::map<std::string, EffectRecipe> recipes;
 
-    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPool, hurtFlash, recipes)
+    JSON_FIELDS(blueBlood, greenBlood, redBlood, numberStyle, numberMotion, numberPool, hurtFlash, enemyFlash,
+                bossFlash, recipes)
 };
 
 // Reads the file once in a launch.
@@ -78,6 +79,14 @@ ParticleSystem* AddSplatter(EffectManager& manager, const std::string& name) {
 
 const FlashRecipe& HurtFlash() {
     return Effects().hurtFlash;
+}
+
+const FlashRecipe& EnemyHitFlash() {
+    return Effects().enemyFlash;
+}
+
+const FlashRecipe& BossHitFlash() {
+    return Effects().bossFlash;
 }
 
 SceneObject& AddEffect(SceneObject& parent, const std::string& name) {

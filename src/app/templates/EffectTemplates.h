@@ -20,6 +20,10 @@ struct FlashRecipe {
 };
 // That of the hero and his companion when they are hurt.
 const FlashRecipe& HurtFlash();
+// That of every enemy drawn on the pooled template, the elites among them, when it is hit.
+const FlashRecipe& EnemyHitFlash();
+// That of a stage boss's figure when it is hit.
+const FlashRecipe& BossHitFlash();
 
 // The effect of that name in content/config/effects.json, as a new child. Throws for an unknown name.
 SceneObject& AddEffect(SceneObject& parent, const std::string& name);

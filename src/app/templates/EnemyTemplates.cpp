@@ -1,5 +1,6 @@
 #include "app/templates/EnemyTemplates.h"
 
+#include "app/templates/EffectTemplates.h"
 #include "combat/effects/SpriteFlash.h"
 #include "core/Layers.h"
 #include "core/pools/PoolItem.h"
@@ -27,7 +28,8 @@ void BuildEnemy(SceneObject& object) {
 
     auto& flash = object.Add<SpriteFlash>();
     flash._renderer = visuals;
-    flash._flashTime = 0.22f;
+    flash._flashColor = EnemyHitFlash().color;
+    flash._flashTime = EnemyHitFlash().time;
 }
 
 } // namespace

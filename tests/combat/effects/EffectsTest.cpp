@@ -136,7 +136,8 @@ TEST_F(EffectsTest, ANumbersLookFollowsWhereItsAmountFallsInTheRange) {
             EXPECT_EQ(number->text->text, std::to_string(amount));
             EXPECT_EQ(number->text->color,
                       isHeal ? Colors::Green : Gradient::Between(Colors::White, Colors::Red).Evaluate(t));
-            RunSeconds(number->motion.floatDelay + number->motion.floatDuration - 0.05f);
+            // Near the end of its float, where the overshoot of its drift has settled.
+            RunSeconds(0.95f * (number->motion.floatDelay + number->motion.floatDuration));
             ASSERT_EQ(FindFirst<DamageText>(), number);
             EXPECT_FLOAT_EQ(number->Host().Scale().x, 1 + 2 * t);
             // Only the heal stands still but for its rise.
