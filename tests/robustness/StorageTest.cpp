@@ -305,6 +305,29 @@ TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {
     EXPECT_GE(journals, 4);
 }
 
+// A launch on a full disk, where the copy of the game database and the companion's lines cannot be written, leaves no
+// temporary behind but the room that the player's own files keep, launch after launch.
+TEST(Storage, AFullDiskLeavesNoTemporaryThatKeepsNoRoom) {
+    const TemporaryFolder scratch;
+    scratch.Write("script", "until scene GameScene\nbot 5\nfocus off\nfocus on\nrelaunch\n"
+                            "disk full\nuntil text \"Resume?\"\npress \"Yes\"\nuntil scene GameScene\nbot 5\n"
+                            "relaunch\ndisk full\nuntil text \"Resume?\"");
+    const Outcome outcome = Child([&] {
+                                setenv("CINDERVALE_DATA_DIR", scratch.PathOf("data").c_str(), 1);
+                                execl(PLAYTEST_PROGRAM, "playtest", scratch.PathOf("script").c_str(), nullptr);
+                                throw std::runtime_error("Cannot start " PLAYTEST_PROGRAM);
+                            }).Finish();
+    ASSERT_THAT(outcome, EndedWell());
+    ASSERT_THAT(outcome.output, HasSubstr("cindervale.json.tmp: File too large"));
+    const std::vector<std::string> keepingRoom = {"preferences.json.tmp", "preferences.backup.json.tmp",
+                                                  "gameRunCache.json.tmp"};
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.PathOf("data")))
+        if (const std::string name = entry.path().filename(); name.ends_with(".tmp")) {
+            EXPECT_THAT(keepingRoom, testing::Contains(name));
+            EXPECT_GT(entry.file_size(), 0u) << name;
+        }
+}
+
 void ExpectReportAndNoLoss(const Installation::Player& play, std::string_view cause) {
     const Installation game;
     game.PlayIn();

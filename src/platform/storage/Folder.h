@@ -55,19 +55,23 @@ public:
 
     bool Exists(std::string_view name) const;
     // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file, a file that grows past
-    // the bound while it is read, or a link to a device that never ends, is refused. Each reader bounds its kind of
-    // file far beyond its own size, so memory stays bounded whatever lies in a folder.
+    // the bound while it is read, or a link to a device that never ends, is refused. Each reader
+    // bounds its kind of file far beyond its own size, so memory stays bounded whatever lies in a folder.
     std::string Read(std::string_view name, std::size_t mostBytes = MostBytes) const;
     std::optional<std::string> ReadIfExists(std::string_view name, std::size_t mostBytes = MostBytes) const;
 
     // Whether a file that is written is written again: the room for its next version is then kept on the disk
-    // beforehand, so that a disk that fills meanwhile refuses only a version that outgrows that room.
+    // beforehand, so that a disk that fills meanwhile refuses only a version that outgrows that room. The room holds
+    // that version and the room to keep after it, so a first version, which frees no older one, keeps room too.
     enum class Room { KeptForNext, None };
 
     // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
     // power cut, the file holds either all of the old bytes or all of the new. The temporary is the room kept for the
-    // next version; whatever else is in its way is removed. A file that is a link to a regular file, say in a synced
-    // folder, is written there, and stays a link; any other link is replaced. Waits for the disk: not for every frame.
+    // next version, which a failed write leaves reserved as it found it; whatever else is in its way is removed, and
+    // a temporary that keeps no room is gone after the write, whether or not it succeeded. A file that is a link to a
+    // regular file, say in a synced folder, is written there, and stays a link; no room is kept there. Any other link
+    // is replaced. Waits for the disk: not for every frame. Another writer of the same file is waited for a few
+    // seconds at most; past that, the write fails.
     void Write(std::string_view name, std::string_view bytes, Room room = Room::KeptForNext) const;
 
     // Adds one line and its line break, whole or not at all. When a crash cut the file's last line short, the new one
