@@ -365,9 +365,9 @@ std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size
     if (_names == Names::Own && S_ISDIR(status.st_mode))
         return std::nullopt;
     if (!S_ISREG(status.st_mode))
-        Fail("read", path, "it is not a regular file");
+        throw FileRefused(fmt::format("Cannot read {}: it is not a regular file", path));
     const auto tooLarge = [&] {
-        Fail("read", path, fmt::format("it holds more than the {} bytes allowed", mostBytes));
+        throw FileRefused(fmt::format("Cannot read {}: it holds more than the {} bytes allowed", path, mostBytes));
     };
     if (static_cast<std::size_t>(status.st_size) > mostBytes)
         tooLarge();

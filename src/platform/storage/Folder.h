@@ -15,6 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that is turned away for what it is, such as one too large or no regular file, and not for a read that failed
+// this time.
+class FileRefused : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Whether a name from outside is one plain path segment, in a folder and in a URL alike: letters, digits, blanks,
 // '_', '-' and '.', not starting with a dot, at most 128 bytes.
 bool IsSafeName(std::string_view name);
@@ -55,7 +62,7 @@ public:
 
     bool Exists(std::string_view name) const;
     // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file, a file that grows past
-    // the bound while it is read, or a link to a device that never ends, is refused. Each reader
+    // the bound while it is read, or a link to a device that never ends, is refused with FileRefused. Each reader
     // bounds its kind of file far beyond its own size, so memory stays bounded whatever lies in a folder.
     std::string Read(std::string_view name, std::size_t mostBytes = MostBytes) const;
     std::optional<std::string> ReadIfExists(std::string_view name, std::size_t mostBytes = MostBytes) const;
