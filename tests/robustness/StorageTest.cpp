@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "combat/characters/PlayerManager.h"
 #include "core/currency/CurrencyService.h"
 #include "core/save/SaveService.h"
 #include "platform/base/Text.h"
@@ -450,6 +451,93 @@ TEST(Storage, ARealFullDiskStillTakesTheNextSave) {
     ASSERT_THAT(outcome, EndedWell());
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved")));
     EXPECT_EQ(Told(outcome.output, "kept"), Told(outcome.output, "made")) << outcome.output;
+}
+
+int Kills() {
+    return PlayerManager::Instance()->EnemiesKilledTotal().Value();
+}
+
+// A run in play while the disk fills up to its last block. A career that has stored a run before keeps room for the
+// next one, which each store of the new run leaves again for the one after it, the first store included: so every
+// store reaches the disk, and the next launch resumes the run as it was at the close. A career that never stored a
+// run has no room for one: the player is told in the run that it is not stored, and the next launch offers none.
+TEST(Storage, ARunInPlayOnADiskThatFillsUpIsStoredOrTheReasonIsShown) {
+    const Installation veteran;
+    veteran.PlayIn();
+    const struct {
+        std::string_view career;
+        bool hasStoredARun;
+    } cases[] = {{"a career that has stored a run", true}, {"a career that never stored a run", false}};
+    for (const auto& [career, hasStoredARun] : cases) {
+        SCOPED_TRACE(career);
+        const Installation game;
+        std::filesystem::create_directories(game.data.Root());
+        Child child([&] {
+            const SmallDisk disk(game.data.Root(), 8 << 20);
+            if (!disk.Failure().empty())
+                return Say("skipped: " + disk.Failure());
+            game.CopyDataOf(veteran);
+            if (!hasStoredARun)
+                for (const char* file : {"gameRunCache.json", "gameRunCache.json.tmp"})
+                    game.data.Remove(file);
+            const Outcome played = game.Launch([&](Session& session) {
+                session.Launch();
+                session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+                if (CanTap("No"))
+                    Play(session, "press \"No\"\nuntil scene MainMenu");
+                for (session.Wait(2); CanTap("@continue"); session.Wait(2))
+                    Play(session, "press @continue");
+                Play(session, "press @tab-stages\npress @play\nuntil scene GameScene\nbot 2");
+                disk.Fill();
+                for (int store = 0; store < 2; ++store) {
+                    Play(session, "bot 10\nfocus off\nfocus on\nwait 0.5");
+                    Say(fmt::format("stored {} {}", Kills(), IsTextVisible("Run not saved") ? "told" : "untold"));
+                }
+                Play(session, "bot 10");
+                Say(fmt::format("closed {}", Kills()));
+                session.Close();
+            });
+            fmt::print("{}", played.output);
+            const Outcome next = game.Launch([](Session& session) {
+                session.Launch();
+                session.Until([] { return CanTap("Yes") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+                if (!CanTap("Yes"))
+                    return Say("resumed none");
+                Play(session, "press \"Yes\"\nuntil scene GameScene\nwait 1");
+                Say(fmt::format("resumed {}", Kills()));
+            });
+            fmt::print("{}", next.output);
+        });
+        const Outcome outcome = child.Finish();
+        if (Contains(outcome.output, "skipped: "))
+            GTEST_SKIP() << Told(outcome.output, "skipped:");
+        ASSERT_THAT(outcome, EndedWell());
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved"))) << outcome.output;
+        EXPECT_EQ(Contains(outcome.output, "The run could not be stored"), !hasStoredARun) << outcome.output;
+        EXPECT_EQ(Split(Told(outcome.output, "stored"), ' ').back(), hasStoredARun ? "untold" : "told");
+        EXPECT_EQ(Told(outcome.output, "resumed"), hasStoredARun ? Told(outcome.output, "closed") : "none")
+            << outcome.output;
+    }
+}
+
+// Where the data folder cannot be made at launch, as under a home that is read-only, nothing is saved in that launch
+// whatever the player does: the notice says so, and asks for no room.
+TEST(Storage, ALaunchWithoutItsDataFolderSaysThatNothingIsSaved) {
+    namespace fs = std::filesystem;
+    const Installation game;
+    const fs::path home = fs::path(game.data.Root()).parent_path();
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome outcome = game.Launch([](Session& session) {
+        SetPrivileges(false);
+        session.Launch();
+        BuyAndEarn(session);
+        Say(fmt::format("told {}", ToJsonText(VisibleTexts())));
+    });
+    fs::permissions(home, fs::perms::owner_all);
+    ASSERT_THAT(outcome, EndedWell());
+    EXPECT_THAT(Told(outcome.output, "told"), HasSubstr("nothing is saved in this launch"));
+    EXPECT_THAT(Told(outcome.output, "told"), testing::Not(HasSubstr("Free some room")));
+    EXPECT_FALSE(fs::exists(game.data.Root()));
 }
 
 // Saves that the player keeps in a synced folder, through links from the data folder, are saved there.
