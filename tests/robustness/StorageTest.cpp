@@ -457,11 +457,12 @@ int Kills() {
     return PlayerManager::Instance()->EnemiesKilledTotal().Value();
 }
 
-// A run in play while the disk fills up to its last block. A career that has stored a run before keeps room for the
-// next one, which each store of the new run leaves again for the one after it, the first store included: so every
-// store reaches the disk, and the next launch resumes the run as it was at the close. A career that never stored a
-// run has no room for one: the player is told in the run that it is not stored, and the next launch offers none.
-TEST(Storage, ARunInPlayOnADiskThatFillsUpIsStoredOrTheReasonIsShown) {
+// Runs in play while the disk fills up to its last block. A career that has stored a run before keeps room for the
+// next one, which each store of a new run leaves again for the one after it, the first store included, and which a
+// settled run hands back: so every store of run after run reaches the disk, and the next launch resumes each run as
+// it was at the close. A career that never stored a run has no room for one: the player is told in the run that it
+// is not stored, and the next launch offers none.
+TEST(Storage, RunsInPlayOnADiskThatFillsUpAreStoredOrTheReasonIsShown) {
     const Installation veteran;
     veteran.PlayIn();
     const struct {
@@ -480,33 +481,34 @@ TEST(Storage, ARunInPlayOnADiskThatFillsUpIsStoredOrTheReasonIsShown) {
             if (!hasStoredARun)
                 for (const char* file : {"gameRunCache.json", "gameRunCache.json.tmp"})
                     game.data.Remove(file);
-            const Outcome played = game.Launch([&](Session& session) {
-                session.Launch();
-                session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
-                if (CanTap("No"))
-                    Play(session, "press \"No\"\nuntil scene MainMenu");
-                for (session.Wait(2); CanTap("@continue"); session.Wait(2))
-                    Play(session, "press @continue");
-                Play(session, "press @tab-stages\npress @play\nuntil scene GameScene\nbot 2");
-                disk.Fill();
-                for (int store = 0; store < 2; ++store) {
-                    Play(session, "bot 10\nfocus off\nfocus on\nwait 0.5");
-                    Say(fmt::format("stored {} {}", Kills(), IsTextVisible("Run not saved") ? "told" : "untold"));
-                }
-                Play(session, "bot 10");
-                Say(fmt::format("closed {}", Kills()));
-                session.Close();
-            });
-            fmt::print("{}", played.output);
-            const Outcome next = game.Launch([](Session& session) {
-                session.Launch();
-                session.Until([] { return CanTap("Yes") || SceneTakesInput("MainMenu"); }, 20, "start-up");
-                if (!CanTap("Yes"))
-                    return Say("resumed none");
-                Play(session, "press \"Yes\"\nuntil scene GameScene\nwait 1");
-                Say(fmt::format("resumed {}", Kills()));
-            });
-            fmt::print("{}", next.output);
+            // Says "resumed<run> N" with the kills of the run offered at the start, then plays a new run on a full
+            // disk, saying "stored" at each of its two stores and "closed<run> N" as it closes the game.
+            const auto launch = [&](int run) {
+                return game.Launch([&](Session& session) {
+                    session.Launch();
+                    session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+                    if (CanTap("Yes")) {
+                        Play(session, "press \"Yes\"\nuntil scene GameScene\nwait 1");
+                        Say(fmt::format("resumed{} {}", run, Kills()));
+                        Play(session, "press @leave\nuntil scene MainMenu"); // it opens paused
+                    } else {
+                        Say(fmt::format("resumed{} none", run));
+                    }
+                    for (session.Wait(2); CanTap("@continue"); session.Wait(2))
+                        Play(session, "press @continue");
+                    Play(session, "press @tab-stages\npress @play\nuntil scene GameScene\nbot 2");
+                    disk.Fill();
+                    for (int store = 0; store < 2; ++store) {
+                        Play(session, "bot 10\nfocus off\nfocus on\nwait 0.5");
+                        Say(fmt::format("stored {}", IsTextVisible("Run not saved") ? "told" : "untold"));
+                    }
+                    Play(session, "bot 10");
+                    Say(fmt::format("closed{} {}", run + 1, Kills()));
+                    session.Close();
+                });
+            };
+            for (int run = 0; run < 3; ++run)
+                fmt::print("{}", launch(run).output);
         });
         const Outcome outcome = child.Finish();
         if (Contains(outcome.output, "skipped: "))
@@ -514,9 +516,15 @@ TEST(Storage, ARunInPlayOnADiskThatFillsUpIsStoredOrTheReasonIsShown) {
         ASSERT_THAT(outcome, EndedWell());
         EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved"))) << outcome.output;
         EXPECT_EQ(Contains(outcome.output, "The run could not be stored"), !hasStoredARun) << outcome.output;
-        EXPECT_EQ(Split(Told(outcome.output, "stored"), ' ').back(), hasStoredARun ? "untold" : "told");
-        EXPECT_EQ(Told(outcome.output, "resumed"), hasStoredARun ? Told(outcome.output, "closed") : "none")
-            << outcome.output;
+        for (const std::string& line : Split(outcome.output, '\n'))
+            if (line.starts_with("stored ")) {
+                EXPECT_EQ(line, hasStoredARun ? "stored untold" : "stored told");
+            }
+        for (const int run : {1, 2}) {
+            EXPECT_EQ(Told(outcome.output, fmt::format("resumed{}", run)),
+                      hasStoredARun ? Told(outcome.output, fmt::format("closed{}", run)) : "none")
+                << outcome.output;
+        }
     }
 }
 

@@ -212,7 +212,7 @@ void GameRunService::Forget() {
 void GameRunService::Remove() {
     Forget();
     try {
-        Files::Data().Remove(CacheFile);
+        Files::Data().Remove(CacheFile, Folder::Room::KeptForNext); // for the next run's first store
     } catch (const FileError& error) {
         OrrowinLogger::LogError(error.what());
     }

@@ -455,11 +455,30 @@ void Folder::Rename(std::string_view from, std::string_view to) const {
         Fail("rename", source);
 }
 
-void Folder::Remove(std::string_view name) const {
+void Folder::Remove(std::string_view name, Room room) const {
     const std::string path = PathOf(name);
     const Base base = Find(/*isMade=*/false);
-    if (base.IsOpen())
-        RemoveAt(base.Id(), std::string(name), path);
+    if (!base.IsOpen())
+        return;
+    struct stat status {};
+    if (room == Room::None || name.find('/') != name.npos ||
+        fstatat(base.Id(), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+        return RemoveAt(base.Id(), std::string(name), path);
+    const Place place{Handle(base.Id(), /*isOwned=*/false), std::string(name), path};
+    const std::string temporary = place.name + ".tmp";
+    Handle kept;
+    try {
+        kept = TakeTemporary(place, temporary);
+    } catch (const FileError&) {
+        // The file goes all the same, only its blocks are not kept.
+    }
+    RemoveAt(base.Id(), place.name, path);
+    struct stat roomStatus {};
+    if (!kept.IsOpen() || fstat(kept.Id(), &roomStatus) != 0)
+        return;
+    if (posix_fallocate(kept.Id(), 0, roomStatus.st_size + (status.st_size / Page + 1) * Page) != 0 &&
+        roomStatus.st_size == 0)
+        unlinkat(base.Id(), temporary.c_str(), 0); // an empty room keeps nothing
 }
 
 } // namespace Platform

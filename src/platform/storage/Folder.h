@@ -86,7 +86,10 @@ public:
     std::size_t AppendLine(std::string_view name, std::string_view line) const;
 
     void Rename(std::string_view from, std::string_view to) const;
-    void Remove(std::string_view name) const; // A file, or a directory tree. A missing one is no failure.
+    // A file, or a directory tree. A missing one is no failure. A file that keeps room for its next version hands its
+    // blocks to that room as it goes, so that a first version written later, such as a new run's first snapshot, still
+    // leaves room after it on a disk that filled up meanwhile.
+    void Remove(std::string_view name, Room room = Room::None) const;
 
 private:
     class Directory;

@@ -74,7 +74,8 @@ TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
 }
 
 // A file written anew, such as a new run's first snapshot, has no older version that gives its blocks back: the room
-// kept before it holds both it and the room to keep after it, so a disk that filled up meanwhile takes each version.
+// kept before it holds both it and the room to keep after it, and the file it replaces hands its blocks to that room as
+// it is removed. So a disk that filled up takes each version of run after run.
 TEST(Folder, AFirstVersionStillKeepsRoomForTheNext) {
     const TemporaryFolder scratch;
     const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
@@ -85,11 +86,14 @@ TEST(Folder, AFirstVersionStillKeepsRoomForTheNext) {
     for (const std::size_t size : {1000, 3500, 5000}) {
         SCOPED_TRACE(size);
         folder.Write("run", std::string(size, 'a'));
-        folder.Remove("run"); // settled: its room stays
-        disk.Fill();
-        for (const char fill : {'b', 'c', 'd'}) {
-            EXPECT_NO_THROW(folder.Write("run", std::string(size, fill))) << fill;
-            EXPECT_EQ(folder.ReadIfExists("run"), std::string(size, fill));
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE(run);
+            folder.Remove("run", Folder::Room::KeptForNext); // settled
+            disk.Fill();
+            for (const char fill : {'b', 'c', 'd'}) {
+                EXPECT_NO_THROW(folder.Write("run", std::string(size, fill))) << fill;
+                EXPECT_EQ(folder.ReadIfExists("run"), std::string(size, fill));
+            }
         }
         for (const char* name : {"run", "run.tmp", "filler"})
             folder.Remove(name);
