@@ -46,13 +46,19 @@ TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
     EXPECT_EQ(std::filesystem::file_size(folder.PathOf("save.tmp")), room);
 }
 
+// A folder on a real disk of a few pages of its own, where one can be mounted.
+struct SmallDiskFolder {
+    TemporaryFolder scratch;
+    Testing::SmallDisk disk{scratch.Root(), 64 << 10};
+    Folder folder{scratch.Root()};
+};
+
 // A disk that fills up between two saves still takes the next one, as long as it fits the room kept for it.
 TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
-    const TemporaryFolder scratch;
-    const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
-    if (!disk.Failure().empty())
-        GTEST_SKIP() << disk.Failure();
-    const Folder folder(scratch.Root());
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
     folder.Write("save", std::string(5000, 'a'));
     disk.Fill();
     const struct {
@@ -77,11 +83,10 @@ TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
 // kept before it holds both it and the room to keep after it, and the file it replaces hands its blocks to that room as
 // it is removed. So a disk that filled up takes each version of run after run.
 TEST(Folder, AFirstVersionStillKeepsRoomForTheNext) {
-    const TemporaryFolder scratch;
-    const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
-    if (!disk.Failure().empty())
-        GTEST_SKIP() << disk.Failure();
-    const Folder folder(scratch.Root());
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
     // Within a page, across one, and over one.
     for (const std::size_t size : {1000, 3500, 5000}) {
         SCOPED_TRACE(size);
@@ -103,11 +108,10 @@ TEST(Folder, AFirstVersionStillKeepsRoomForTheNext) {
 // A write that fails at its last step, as where a directory stands in the file's place, leaves the room that it wrote
 // into reserved as it found it, though the disk has filled up again meanwhile.
 TEST(Folder, AFailedReplaceLeavesTheRoomReserved) {
-    const TemporaryFolder scratch;
-    const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
-    if (!disk.Failure().empty())
-        GTEST_SKIP() << disk.Failure();
-    const Folder folder(scratch.Root());
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
     folder.Write("save", std::string(5000, 'a'));
     folder.Remove("save");
     std::filesystem::create_directory(scratch.PathOf("save"));
