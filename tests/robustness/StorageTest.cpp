@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "combat/characters/PlayerManager.h"
 #include "core/currency/CurrencyService.h"
 #include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
@@ -358,6 +359,29 @@ TEST(Storage, JournalsKeepWholeLinesThroughAFullDisk) {
     EXPECT_GE(journals, 4);
 }
 
+// A launch on a full disk, where the copy of the game database and the companion's lines cannot be written, leaves no
+// temporary behind but the room that the player's own files keep, launch after launch.
+TEST(Storage, AFullDiskLeavesNoTemporaryThatKeepsNoRoom) {
+    const TemporaryFolder scratch;
+    scratch.Write("script", "until scene GameScene\nbot 5\nfocus off\nfocus on\nrelaunch\n"
+                            "disk full\nuntil text \"Resume?\"\npress \"Yes\"\nuntil scene GameScene\nbot 5\n"
+                            "relaunch\ndisk full\nuntil text \"Resume?\"");
+    const Outcome outcome = Child([&] {
+                                setenv("CINDERVALE_DATA_DIR", scratch.PathOf("data").c_str(), 1);
+                                execl(PLAYTEST_PROGRAM, "playtest", scratch.PathOf("script").c_str(), nullptr);
+                                throw std::runtime_error("Cannot start " PLAYTEST_PROGRAM);
+                            }).Finish();
+    ASSERT_THAT(outcome, EndedWell());
+    ASSERT_THAT(outcome.output, HasSubstr("cindervale.json.tmp: File too large"));
+    const std::vector<std::string> keepingRoom = {"preferences.json.tmp", "preferences.backup.json.tmp",
+                                                  "gameRunCache.json.tmp"};
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.PathOf("data")))
+        if (const std::string name = entry.path().filename(); name.ends_with(".tmp")) {
+            EXPECT_THAT(keepingRoom, testing::Contains(name));
+            EXPECT_GT(entry.file_size(), 0u) << name;
+        }
+}
+
 void ExpectReportAndNoLoss(const Installation::Player& play, std::string_view cause) {
     const Installation game;
     game.PlayIn();
@@ -480,6 +504,101 @@ TEST(Storage, ARealFullDiskStillTakesTheNextSave) {
     ASSERT_THAT(outcome, EndedWell());
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved")));
     EXPECT_EQ(Told(outcome.output, "kept"), Told(outcome.output, "made")) << outcome.output;
+}
+
+int Kills() {
+    return PlayerManager::Instance()->EnemiesKilledTotal().Value();
+}
+
+// Runs in play while the disk fills up to its last block. A career that has stored a run before keeps room for the
+// next one, which each store of a new run leaves again for the one after it, the first store included, and which a
+// settled run hands back: so every store of run after run reaches the disk, and the next launch resumes each run as
+// it was at the close. A career that never stored a run has no room for one: the player is told in the run that it
+// is not stored, and the next launch offers none.
+TEST(Storage, RunsInPlayOnADiskThatFillsUpAreStoredOrTheReasonIsShown) {
+    const Installation veteran;
+    veteran.PlayIn();
+    const struct {
+        std::string_view career;
+        bool hasStoredARun;
+    } cases[] = {{"a career that has stored a run", true}, {"a career that never stored a run", false}};
+    for (const auto& [career, hasStoredARun] : cases) {
+        SCOPED_TRACE(career);
+        const Installation game;
+        std::filesystem::create_directories(game.data.Root());
+        Child child([&] {
+            const SmallDisk disk(game.data.Root(), 8 << 20);
+            if (!disk.Failure().empty())
+                return Say("skipped: " + disk.Failure());
+            game.CopyDataOf(veteran);
+            if (!hasStoredARun)
+                for (const char* file : {"gameRunCache.json", "gameRunCache.json.tmp"})
+                    game.data.Remove(file);
+            // Says "resumed<run> N" with the kills of the run offered at the start, then plays a new run on a full
+            // disk, saying "stored" at each of its two stores and "closed<run> N" as it closes the game.
+            const auto launch = [&](int run) {
+                return game.Launch([&](Session& session) {
+                    session.Launch();
+                    session.Until([] { return CanTap("No") || SceneTakesInput("MainMenu"); }, 20, "start-up");
+                    if (CanTap("Yes")) {
+                        Play(session, "press \"Yes\"\nuntil scene GameScene\nwait 1");
+                        Say(fmt::format("resumed{} {}", run, Kills()));
+                        Play(session, "press @leave\nuntil scene MainMenu"); // it opens paused
+                    } else {
+                        Say(fmt::format("resumed{} none", run));
+                    }
+                    for (session.Wait(2); CanTap("@continue"); session.Wait(2))
+                        Play(session, "press @continue");
+                    Play(session, "press @tab-stages\npress @play\nuntil scene GameScene\nbot 2");
+                    disk.Fill();
+                    for (int store = 0; store < 2; ++store) {
+                        Play(session, "bot 10\nfocus off\nfocus on\nwait 0.5");
+                        Say(fmt::format("stored {}", IsTextVisible("Run not saved") ? "told" : "untold"));
+                    }
+                    Play(session, "bot 10");
+                    Say(fmt::format("closed{} {}", run + 1, Kills()));
+                    session.Close();
+                });
+            };
+            for (int run = 0; run < 3; ++run)
+                fmt::print("{}", launch(run).output);
+        });
+        const Outcome outcome = child.Finish();
+        if (Contains(outcome.output, "skipped: "))
+            GTEST_SKIP() << Told(outcome.output, "skipped:");
+        ASSERT_THAT(outcome, EndedWell());
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("not being saved"))) << outcome.output;
+        EXPECT_EQ(Contains(outcome.output, "The run could not be stored"), !hasStoredARun) << outcome.output;
+        for (const std::string& line : Split(outcome.output, '\n'))
+            if (line.starts_with("stored ")) {
+                EXPECT_EQ(line, hasStoredARun ? "stored untold" : "stored told");
+            }
+        for (const int run : {1, 2}) {
+            EXPECT_EQ(Told(outcome.output, fmt::format("resumed{}", run)),
+                      hasStoredARun ? Told(outcome.output, fmt::format("closed{}", run)) : "none")
+                << outcome.output;
+        }
+    }
+}
+
+// Where the data folder cannot be made at launch, as under a home that is read-only, nothing is saved in that launch
+// whatever the player does: the notice says so, and asks for no room.
+TEST(Storage, ALaunchWithoutItsDataFolderSaysThatNothingIsSaved) {
+    namespace fs = std::filesystem;
+    const Installation game;
+    const fs::path home = fs::path(game.data.Root()).parent_path();
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome outcome = game.Launch([](Session& session) {
+        SetPrivileges(false);
+        session.Launch();
+        BuyAndEarn(session);
+        Say(fmt::format("told {}", ToJsonText(VisibleTexts())));
+    });
+    fs::permissions(home, fs::perms::owner_all);
+    ASSERT_THAT(outcome, EndedWell());
+    EXPECT_THAT(Told(outcome.output, "told"), HasSubstr("nothing is saved in this launch"));
+    EXPECT_THAT(Told(outcome.output, "told"), testing::Not(HasSubstr("Free some room")));
+    EXPECT_FALSE(fs::exists(game.data.Root()));
 }
 
 // Saves that the player keeps in a synced folder, through links from the data folder, are saved there.

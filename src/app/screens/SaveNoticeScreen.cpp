@@ -10,8 +10,8 @@ namespace {
 
 // From content/text/save-notice.json.
 struct SaveNoticeWords {
-    std::string title, text;
-    JSON_FIELDS(title, text)
+    UISaveFailureNotice::Words career, run, noFolder;
+    JSON_FIELDS(career, run, noFolder)
 };
 
 } // namespace
@@ -29,8 +29,12 @@ void BuildSaveNoticeScreen(SceneObject& root) {
     toast->Add<PopIn>();
     Icon(toast, "ui/IconWarning", 104);
     auto lines = Column(toast, {.grow = 1, .gap = 6});
-    Label(lines, words.title, {.color = Theme::Gold, .align = Align::Start, .heavy = true});
-    Label(lines, words.text, {.size = Theme::SmallText, .color = Theme::Cream, .align = Align::Start});
+    notice.career = words.career;
+    notice.run = words.run;
+    notice.noFolder = words.noFolder;
+    notice._title = Label(lines, words.career.title, {.color = Theme::Gold, .align = Align::Start, .heavy = true});
+    notice._text =
+        Label(lines, words.career.text, {.size = Theme::SmallText, .color = Theme::Cream, .align = Align::Start});
     notice._notice = screen;
 }
 

@@ -30,12 +30,19 @@ std::string WithoutStageDirections(std::string_view text) {
     return spoken.append(text);
 }
 
-Folder FolderOf(std::string_view path) {
-    return Folder(std::string(path.substr(0, path.rfind('/'))));
-}
-
 std::string NameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
+}
+
+// A recording as the game opened its folders: the data folder held since launch, whatever is linked over its path
+// later, or the shipped ones. The folder, and the name within it.
+std::pair<Folder, std::string> Locate(std::string_view path) {
+    const std::string name = NameOf(path);
+    if (path == Files::Data().PathOf(name))
+        return {Files::Data(), name};
+    if (const std::string shipped = "audio/" + name; path == Files::Content().PathOf(shipped))
+        return {Files::Content(), shipped};
+    return {Folder(std::string(path.substr(0, path.rfind('/')))), name};
 }
 
 void LogLoadFailure(std::string_view reason) {
@@ -125,9 +132,9 @@ void ElevenLabsTTSService::PlayFile(const std::string& path) {
 
 Routine ElevenLabsTTSService::LoadAndPlayAudio(std::string fileUrl) {
     co_await NextFrame();
-    const std::string path = fileUrl.substr(FileScheme.size());
+    const auto [folder, name] = Locate(std::string_view(fileUrl).substr(FileScheme.size()));
     try {
-        Play(FolderOf(path).Read(NameOf(path), MostSpeechBytes), fileUrl);
+        Play(folder.Read(name, MostSpeechBytes), fileUrl);
     } catch (const FileError& error) {
         LogLoadFailure(error.what());
     }

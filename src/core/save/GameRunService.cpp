@@ -128,12 +128,15 @@ void GameRunService::Store(const std::optional<BattleGameData>& battleGameData) 
     if (!battleGameData)
         return;
     // The store has said so already, and a run ahead of the save on the disk could pay twice for a revive.
-    if (!Preferences::Get().Flush())
-        return OrrowinLogger::Log("The run is not stored while progress cannot be saved");
+    if (!Preferences::Get().Flush()) {
+        OrrowinLogger::Log("The run is not stored while progress cannot be saved");
+        return OnNotStored.Invoke();
+    }
     try {
         Files::Data().Write(CacheFile, ToJsonText(*battleGameData));
     } catch (const FileError& error) {
-        return OrrowinLogger::LogError(fmt::format("The run could not be stored. {}", error.what()));
+        OrrowinLogger::LogError(fmt::format("The run could not be stored. {}", error.what()));
+        return OnNotStored.Invoke();
     }
     _restoredBattleGameData = battleGameData;
     OrrowinLogger::Log("Game Run Cache Saved");
@@ -210,7 +213,7 @@ void GameRunService::Forget() {
 void GameRunService::Remove() {
     Forget();
     try {
-        Files::Data().Remove(CacheFile);
+        Files::Data().Remove(CacheFile, Folder::Room::KeptForNext); // for the next run's first store
     } catch (const FileError& error) {
         OrrowinLogger::LogError(error.what());
     }

@@ -37,8 +37,11 @@ public:
 
     // What the run has earned and spent must be on the disk first: this flushes the save before it writes, and stores
     // nothing while the save cannot be written. A failed write is logged, and leaves the file and the held snapshot as
-    // they were.
+    // they were. Either way, OnNotStored is raised.
     void Store(const std::optional<BattleGameData>& battleGameData);
+    // Raised when a store did not reach the disk, so that the player can be told: the next launch resumes the run as it
+    // was last stored, if at all.
+    Event<> OnNotStored;
     // When the run is settled or thrown away. Whatever the run has paid into the save reaches the disk first, with the
     // run's name, so that a snapshot which outlives this (the game may die at any moment) is never offered again. If
     // the disk refuses the save, the file stays: it is offered again only while the payout is not on the disk either.

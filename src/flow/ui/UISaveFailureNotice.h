@@ -1,25 +1,40 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/Forward.h"
+#include "platform/storage/JsonFields.h"
 
 namespace Game {
 
-// Tells the player that what he earns is not reaching the disk: the device is full, or will not let the game write.
-// It says so at the first failure in a launch, and again at each moment when something earned cannot be saved, such
-// as a payout, a purchase or a reward; a moment that comes while it is up keeps it up. It takes no taps, and play goes
-// on; the preferences keep trying, and catch up once they can. Kept across scenes.
+// Tells the player that what he earns is not reaching the disk: the device is full, or will not let the game write. It
+// says so at the first failure in a launch, and again at each moment when something earned cannot be saved, such as a
+// payout, a purchase or a reward; a moment that comes while it is up keeps it up. A run that cannot be stored is told
+// in words of its own, unless the career cannot be saved either, whose notice covers the run too. Where the data
+// folder could not be opened at launch, nothing is saved in that launch whatever the player does, and it says that
+// instead. It takes no taps, and play goes on; the preferences keep trying, and catch up once they can. Kept across
+// scenes.
 class UISaveFailureNotice : public Component {
 public:
     // Seconds of the engine's clock, which runs on while the game is paused.
     static constexpr float ReadingSeconds = 6;
 
+    struct Words {
+        std::string title, text;
+        JSON_FIELDS(title, text)
+    };
+    // For the career, for the run in play, and for a launch without its data folder.
+    Words career, run, noFolder;
+
     Ref<SceneObject> _notice;
+    Ref<TextLabel> _title, _text;
 
     void Awake() override;
     void Update() override;
 
 private:
-    void Tell();
+    void TellOfCareer();
+    void TellOfRun();
+    void Tell(const Words& words);
 
     bool _hasTold = false;
     double _hideAt = 0;

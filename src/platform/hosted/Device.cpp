@@ -5,7 +5,6 @@
 #include <fstream>
 #include <random>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,13 +22,6 @@ constexpr std::size_t IdLength = 32;
 // Bytes: whatever is longer is no id.
 constexpr std::size_t MostIdFileBytes = 4096;
 
-// Whether the file was turned away for what it is, not for a read that failed this time.
-bool IsRefused(std::string_view file) {
-    struct stat status {};
-    return stat(Files::Data().PathOf(file).c_str(), &status) == 0 &&
-           (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > MostIdFileBytes);
-}
-
 // Where the data folder cannot be written, or the file cannot be read this time, the id lasts for this launch only.
 std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> seed) {
     // Never from the engine's generator, or a first launch would play differently from a later one.
@@ -39,12 +31,11 @@ std::string ReadOrDrawId(std::string_view file, std::optional<std::uint64_t> see
     std::string kept;
     try {
         kept = Trim(Files::Data().ReadIfExists(file, MostIdFileBytes).value_or(""));
-    } catch (const FileError& error) {
-        if (!IsRefused(file)) {
-            Console::LogWarning(fmt::format("{}. This launch goes by an id of its own", error.what()));
-            return drawn;
-        }
+    } catch (const FileRefused& error) {
         Console::LogWarning(error.what()); // and the new id takes its place
+    } catch (const FileError& error) {
+        Console::LogWarning(fmt::format("{}. This launch goes by an id of its own", error.what()));
+        return drawn;
     }
     if (kept.size() == IdLength && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
         return kept;

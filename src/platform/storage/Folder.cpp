@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -122,34 +124,35 @@ struct Place {
     std::string path; // for messages
 
     // Follows a link at the name to the file that it leads to, which may lie outside the folder, such as a save kept in
-    // a synced folder. A link that leads to no regular file, such as one to a device or to nowhere, is the one
-    // replaced, as any other stranger where the file belongs.
-    void FollowLinks() {
+    // a synced folder, and says whether it did. A link that leads to no regular file, such as one to a device or to
+    // nowhere, is the one replaced, as any other stranger where the file belongs.
+    bool FollowLinks() {
         Handle way(directory.Id(), /*isOwned=*/false);
         std::string at = name, shown = path;
         for (int links = 0; links < MostLinks; ++links) {
             struct stat status {};
             if (fstatat(way.Id(), at.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-                return;
+                return false;
             if (S_ISREG(status.st_mode)) {
                 if (links > 0)
                     *this = {std::move(way), std::move(at), std::move(shown)};
-                return;
+                return links > 0;
             }
             std::string target(PATH_MAX, '\0');
             const ssize_t size = readlinkat(way.Id(), at.c_str(), target.data(), target.size());
             if (!S_ISLNK(status.st_mode) || size <= 0)
-                return;
+                return false;
             target.resize(static_cast<std::size_t>(size));
             const std::filesystem::path leads(target);
             Handle next(
                 OpenAt(way.Id(), leads.has_parent_path() ? leads.parent_path().string() : ".", O_RDONLY | O_DIRECTORY));
             if (!next.IsOpen() || !leads.has_filename())
-                return;
+                return false;
             shown = (leads.is_absolute() ? leads : std::filesystem::path(shown).parent_path() / leads).string();
             way = std::move(next);
             at = leads.filename();
         }
+        return false;
     }
 };
 
@@ -171,11 +174,25 @@ Place PlaceIn(int folder, std::string_view name, const std::string& path) {
     return place;
 }
 
-// Room for a version that grows by half, and in whole pages, since a disk hands out no less.
-constexpr off_t RoomFor(std::size_t bytes) {
-    constexpr off_t Page = 4096;
+constexpr off_t Page = 4096;
+
+// Room for a version that grows by half, in whole pages, since a disk hands out no less.
+constexpr off_t VersionRoomFor(std::size_t bytes) {
     return (static_cast<off_t>(bytes + bytes / 2) / Page + 1) * Page;
 }
+
+// The room kept for a file's next version holds that version and the room to keep after it. Most versions are paid for
+// by the one that they replace, whose blocks are given back; but a first one, such as a new run's first snapshot, has
+// none to replace, and leaves the next room out of this one alone.
+constexpr off_t RoomFor(std::size_t bytes) {
+    return 2 * VersionRoomFor(bytes);
+}
+
+// A writer holds a temporary for as long as one write takes, which a loaded disk does well within this. One held
+// longer is stuck, as in a copy of the game that hangs on a shared folder: the write then fails as on a full disk, and
+// the next save tries again.
+constexpr auto MostWaitForTheTemporary = std::chrono::seconds(5);
+constexpr auto LockRetryEvery = std::chrono::milliseconds(5);
 
 // The temporary of a file's next version, taken in turn: a writer that finds it taken waits for it, so two threads or
 // two running games never share it, and its name can be fixed. A killed game leaves no litter that the next write does
@@ -184,6 +201,7 @@ Handle TakeTemporary(const Place& place, const std::string& temporary) {
     const std::string path = place.path + ".tmp";
     // Other writers may beat it to the temporary again and again, but not for ever.
     constexpr int MostTries = 1000;
+    const auto giveUp = std::chrono::steady_clock::now() + MostWaitForTheTemporary;
     for (int tries = 0;; ++tries) {
         if (tries == MostTries)
             Fail("write", path, EBUSY);
@@ -201,9 +219,14 @@ Handle TakeTemporary(const Place& place, const std::string& temporary) {
                 continue; // another writer came between
             Fail("write", path);
         }
-        while (flock(file.Id(), LOCK_EX) != 0)
-            if (errno != EINTR)
+        while (flock(file.Id(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
                 Fail("write", path);
+            if (std::chrono::steady_clock::now() >= giveUp)
+                Fail("write", path,
+                     fmt::format("another writer has held it for {} s", MostWaitForTheTemporary.count()));
+            std::this_thread::sleep_for(LockRetryEvery);
+        }
         // The writer before may have made this one the file meanwhile.
         struct stat taken {};
         struct stat there {};
@@ -214,15 +237,17 @@ Handle TakeTemporary(const Place& place, const std::string& temporary) {
     }
 }
 
-// Takes room on the disk for the file's next version, unless another writer already took the temporary.
+// Takes room on the disk for the file's next version, unless another writer already took the temporary. A disk too full
+// for all of it may still hold what the old version freed: as much as is had of it is kept. Where not even a version
+// of this size fits, the next write tries its luck, and says so if it fails.
 void KeepRoom(const Place& place, const std::string& temporary, std::size_t bytes) {
     const Handle room(OpenAt(place.directory.Id(), temporary, O_WRONLY | O_NOFOLLOW | O_CREAT | O_EXCL));
     if (!room.IsOpen())
         return;
-    // A disk too full for that may still hold what the old version freed. Should even that fail, the next write tries
-    // its luck, and says so if it fails.
-    if (posix_fallocate(room.Id(), 0, RoomFor(bytes)) != 0)
-        posix_fallocate(room.Id(), 0, static_cast<off_t>(bytes));
+    for (const off_t size : {RoomFor(bytes), VersionRoomFor(bytes), static_cast<off_t>(bytes)})
+        if (size > 0 && posix_fallocate(room.Id(), 0, size) == 0)
+            return;
+    unlinkat(place.directory.Id(), temporary.c_str(), 0); // an empty room keeps nothing
 }
 
 } // namespace
@@ -340,9 +365,9 @@ std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size
     if (_names == Names::Own && S_ISDIR(status.st_mode))
         return std::nullopt;
     if (!S_ISREG(status.st_mode))
-        Fail("read", path, "it is not a regular file");
+        throw FileRefused(fmt::format("Cannot read {}: it is not a regular file", path));
     const auto tooLarge = [&] {
-        Fail("read", path, fmt::format("it holds more than the {} bytes allowed", mostBytes));
+        throw FileRefused(fmt::format("Cannot read {}: it holds more than the {} bytes allowed", path, mostBytes));
     };
     if (static_cast<std::size_t>(status.st_size) > mostBytes)
         tooLarge();
@@ -370,15 +395,21 @@ std::optional<std::string> Folder::ReadIfExists(std::string_view name, std::size
 void Folder::Write(std::string_view name, std::string_view bytes, Room room) const {
     const Base base = Find(/*isMade=*/true);
     Place place = PlaceIn(base.Id(), name, PathOf(name));
-    place.FollowLinks();
+    // Where a link leads, such as into a synced folder, the game keeps nothing beside the file.
+    if (place.FollowLinks())
+        room = Room::None;
     const std::string temporary = place.name + ".tmp";
     const Handle file = TakeTemporary(place, temporary);
     struct stat kept {};
     fstat(file.Id(), &kept);
+    // The room that the temporary held stays reserved as it was, on the disk; a temporary that held none, or that keeps
+    // none, goes.
     const auto failAndKeepRoom = [&](std::string_view action, const std::string& path) {
         const int cause = errno;
-        // Gives back what the version took beyond the room that was kept for it.
-        [[maybe_unused]] const int ignored = ftruncate(file.Id(), kept.st_size);
+        if (room == Room::None || kept.st_size == 0)
+            unlinkat(place.directory.Id(), temporary.c_str(), 0);
+        else if (ftruncate(file.Id(), kept.st_size) == 0)
+            posix_fallocate(file.Id(), 0, kept.st_size); // what the version gave back before its rename
         Fail(action, path, cause);
     };
     if (!file.WriteAll(bytes) || ftruncate(file.Id(), static_cast<off_t>(bytes.size())) != 0 || fsync(file.Id()) != 0)
@@ -424,11 +455,30 @@ void Folder::Rename(std::string_view from, std::string_view to) const {
         Fail("rename", source);
 }
 
-void Folder::Remove(std::string_view name) const {
+void Folder::Remove(std::string_view name, Room room) const {
     const std::string path = PathOf(name);
     const Base base = Find(/*isMade=*/false);
-    if (base.IsOpen())
-        RemoveAt(base.Id(), std::string(name), path);
+    if (!base.IsOpen())
+        return;
+    struct stat status {};
+    if (room == Room::None || name.find('/') != name.npos ||
+        fstatat(base.Id(), std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+        return RemoveAt(base.Id(), std::string(name), path);
+    const Place place{Handle(base.Id(), /*isOwned=*/false), std::string(name), path};
+    const std::string temporary = place.name + ".tmp";
+    Handle kept;
+    try {
+        kept = TakeTemporary(place, temporary);
+    } catch (const FileError&) {
+        // The file goes all the same, only its blocks are not kept.
+    }
+    RemoveAt(base.Id(), place.name, path);
+    struct stat roomStatus {};
+    if (!kept.IsOpen() || fstat(kept.Id(), &roomStatus) != 0)
+        return;
+    if (posix_fallocate(kept.Id(), 0, roomStatus.st_size + (status.st_size / Page + 1) * Page) != 0 &&
+        roomStatus.st_size == 0)
+        unlinkat(base.Id(), temporary.c_str(), 0); // an empty room keeps nothing
 }
 
 } // namespace Platform

@@ -15,6 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file that is turned away for what it is, such as one too large or no regular file, and not for a read that failed
+// this time.
+class FileRefused : public FileError {
+public:
+    using FileError::FileError;
+};
+
 // Whether a name from outside is one plain path segment, in a folder and in a URL alike: letters, digits, blanks,
 // '_', '-' and '.', not starting with a dot, at most 128 bytes.
 bool IsSafeName(std::string_view name);
@@ -55,19 +62,23 @@ public:
 
     bool Exists(std::string_view name) const;
     // Only a regular file of at most `mostBytes` is read; anything else, such as a huge file, a file that grows past
-    // the bound while it is read, or a link to a device that never ends, is refused. Each reader bounds its kind of
-    // file far beyond its own size, so memory stays bounded whatever lies in a folder.
+    // the bound while it is read, or a link to a device that never ends, is refused with FileRefused. Each reader
+    // bounds its kind of file far beyond its own size, so memory stays bounded whatever lies in a folder.
     std::string Read(std::string_view name, std::size_t mostBytes = MostBytes) const;
     std::optional<std::string> ReadIfExists(std::string_view name, std::size_t mostBytes = MostBytes) const;
 
     // Whether a file that is written is written again: the room for its next version is then kept on the disk
-    // beforehand, so that a disk that fills meanwhile refuses only a version that outgrows that room.
+    // beforehand, so that a disk that fills meanwhile refuses only a version that outgrows that room. The room holds
+    // that version and the room to keep after it, so a first version, which frees no older one, keeps room too.
     enum class Room { KeptForNext, None };
 
     // Replaces the file through a temporary one, "<name>.tmp", making directories as needed. Whatever happens, even a
     // power cut, the file holds either all of the old bytes or all of the new. The temporary is the room kept for the
-    // next version; whatever else is in its way is removed. A file that is a link to a regular file, say in a synced
-    // folder, is written there, and stays a link; any other link is replaced. Waits for the disk: not for every frame.
+    // next version, which a failed write leaves reserved as it found it; whatever else is in its way is removed, and
+    // a temporary that keeps no room is gone after the write, whether or not it succeeded. A file that is a link to a
+    // regular file, say in a synced folder, is written there, and stays a link; no room is kept there. Any other link
+    // is replaced. Waits for the disk: not for every frame. Another writer of the same file is waited for a few
+    // seconds at most; past that, the write fails.
     void Write(std::string_view name, std::string_view bytes, Room room = Room::KeptForNext) const;
 
     // Adds one line and its line break, whole or not at all. When a crash cut the file's last line short, the new one
@@ -75,7 +86,10 @@ public:
     std::size_t AppendLine(std::string_view name, std::string_view line) const;
 
     void Rename(std::string_view from, std::string_view to) const;
-    void Remove(std::string_view name) const; // A file, or a directory tree. A missing one is no failure.
+    // A file, or a directory tree. A missing one is no failure. A file that keeps room for its next version hands its
+    // blocks to that room as it goes, so that a first version written later, such as a new run's first snapshot, still
+    // leaves room after it on a disk that filled up meanwhile.
+    void Remove(std::string_view name, Room room = Room::None) const;
 
 private:
     class Directory;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
+#include <type_traits>
 
 #include <semaphore.h>
 #include <unistd.h>
@@ -23,12 +24,38 @@ constexpr std::array Signals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 std::atomic<int> received = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
 int noticed = 0;
-sem_t arrived; // posted by the handler, which may call little else
 std::array<struct sigaction, Signals.size()> before{};
+
+// Posted by the handler, which may call little else. It is made before any handler can run and never destroyed, nor
+// made again: a handler that the system began on another thread may still be posting it when the module that installed
+// the handler is gone.
+class Arrival {
+public:
+    Arrival() { sem_init(&_posts, 0, 0); }
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+
+    void Post() { sem_post(&_posts); }
+    void Wait() {
+        while (sem_wait(&_posts) != 0 && errno == EINTR) {
+        }
+    }
+    // Forgets the posts of an earlier module's life.
+    void Drain() {
+        while (sem_trywait(&_posts) == 0) {
+        }
+    }
+
+private:
+    sem_t _posts;
+};
+
+static_assert(std::is_trivially_destructible_v<Arrival>);
+Arrival arrival; // of static storage, and with nothing to destroy: it outlives every handler
 
 extern "C" void OnQuitSignal(int signal) {
     received.store(signal, std::memory_order_relaxed);
-    sem_post(&arrived);
+    arrival.Post();
 }
 
 // The thread that should carry out the quit is stuck somewhere, perhaps halfway through a change, perhaps holding the
@@ -53,8 +80,10 @@ extern "C" void OnQuitSignal(int signal) {
 
 // Asleep until the first signal, then gives the quit that it asked for its deadline.
 void Watch(std::stop_token stop) {
-    while (sem_wait(&arrived) != 0 && errno == EINTR) {
-    }
+    // A post that a handler of an earlier module's life left behind asks nothing of this one.
+    do
+        arrival.Wait();
+    while (!stop.stop_requested() && received.load(std::memory_order_relaxed) == 0);
     std::mutex mutex;
     std::condition_variable_any ended;
     std::unique_lock lock(mutex);
@@ -66,7 +95,7 @@ void Watch(std::stop_token stop) {
 
 QuitSignals::QuitSignals() {
     received = noticed = 0;
-    sem_init(&arrived, 0, 0);
+    arrival.Drain();
     _watchdog = std::jthread(Watch);
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
@@ -81,9 +110,8 @@ QuitSignals::~QuitSignals() {
     for (size_t i = 0; i < Signals.size(); ++i)
         sigaction(Signals[i], &before[i], nullptr);
     _watchdog.request_stop();
-    sem_post(&arrived);
+    arrival.Post();
     _watchdog.join();
-    sem_destroy(&arrived);
 }
 
 void QuitSignals::OnFrame(FramePhase phase) {

@@ -24,7 +24,8 @@ public:
     static constexpr std::chrono::seconds QuitDeadline{5};
 
     QuitSignals();
-    ~QuitSignals() override; // puts back what was there before
+    // Puts back what was there before. A handler still running on another thread may finish meanwhile, safely.
+    ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 

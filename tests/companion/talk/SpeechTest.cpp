@@ -117,6 +117,21 @@ TEST_F(SpeechTest, AShippedRecordingWinsOverTheCache) {
     EXPECT_EQ(voice.audioSource->clip->Bytes(), SilentMp3(80));
 }
 
+// A cached line is played from the data folder held since launch, whatever is linked over its path later.
+TEST_F(SpeechTest, ACachedLineIsPlayedFromTheFolderHeldSinceLaunch) {
+    namespace fs = std::filesystem;
+    dataFolder.Write(std::string("first/") + FileOfAbc, SilentMp3(40));
+    fs::create_directory(dataFolder.PathOf("second"));
+    fs::create_symlink(dataFolder.PathOf("first"), dataFolder.PathOf("data"));
+    Files::Locate(dataFolder.PathOf("data"), dataFolder.PathOf("shipped"));
+    fs::remove(dataFolder.PathOf("data"));
+    fs::create_symlink(dataFolder.PathOf("second"), dataFolder.PathOf("data"));
+    SpeakAndSettle("abc");
+    ASSERT_TRUE(voice.audioSource->clip) << testing::PrintToString(console.errors);
+    EXPECT_EQ(voice.audioSource->clip->Bytes(), SilentMp3(40));
+    EXPECT_FALSE(dataFolder.Exists(std::string("second/") + FileOfAbc));
+}
+
 TEST_F(SpeechTest, TheBuiltInVoiceSaysEvenAnOptionAndIsDueAtAFixedTime) {
     const char* line = "--version; keep walking, partner.";
     voice.Speak(line);

@@ -192,6 +192,25 @@ TEST_F(HostedTest, TheIdOutlivesAReadThatFails) {
     }
 }
 
+// The id is read from the data folder held since launch, whatever is linked over its path later: a pipe there gives
+// way to an id, though none stands in the way where the path leads now.
+TEST_F(HostedTest, TheIdIsReadFromTheFolderHeldSinceLaunch) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder scratch;
+    fs::create_directories(scratch.PathOf("first"));
+    fs::create_directories(scratch.PathOf("second"));
+    mkfifo(scratch.PathOf("first/device-id").c_str(), 0644);
+    fs::create_symlink(scratch.PathOf("first"), scratch.PathOf("data"));
+    Files::Locate(scratch.PathOf("data"), Files::Content().Root());
+    fs::remove(scratch.PathOf("data"));
+    fs::create_symlink(scratch.PathOf("second"), scratch.PathOf("data"));
+
+    const std::string id = Device().UniqueId();
+    EXPECT_EQ(Device().UniqueId(), id); // the next launch
+    EXPECT_EQ(Trim(scratch.Read("first/device-id")), id);
+    EXPECT_FALSE(scratch.Exists("second/device-id"));
+}
+
 // The engine holds its data folder; see tests/robustness for two processes.
 TEST_F(HostedTest, ADataFolderIsHeldByOneGameAtATime) {
     EXPECT_THROW(DataFolderLock{Files::Data()}, DataFolderInUse);

@@ -1,8 +1,11 @@
 #include "platform/storage/Folder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,22 +36,29 @@ TEST(Folder, NamesCannotLeaveIt) {
 TEST(Folder, AFailedWriteIsReportedAndLeavesTheOldContent) {
     const TemporaryFolder folder;
     folder.Write("save", "old");
+    const std::uintmax_t room = std::filesystem::file_size(folder.PathOf("save.tmp"));
     {
         const Testing::FullDisk full;
         EXPECT_THROW(folder.Write("save", "new and longer"), FileError);
     }
     EXPECT_EQ(folder.Read("save"), "old");
     // What stays is the room kept for the next version, and no more.
-    EXPECT_LE(std::filesystem::file_size(folder.PathOf("save.tmp")), 4096u);
+    EXPECT_EQ(std::filesystem::file_size(folder.PathOf("save.tmp")), room);
 }
+
+// A folder on a real disk of a few pages of its own, where one can be mounted.
+struct SmallDiskFolder {
+    TemporaryFolder scratch;
+    Testing::SmallDisk disk{scratch.Root(), 64 << 10};
+    Folder folder{scratch.Root()};
+};
 
 // A disk that fills up between two saves still takes the next one, as long as it fits the room kept for it.
 TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
-    const TemporaryFolder scratch;
-    const Testing::SmallDisk disk(scratch.Root(), 64 << 10);
-    if (!disk.Failure().empty())
-        GTEST_SKIP() << disk.Failure();
-    const Folder folder(scratch.Root());
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
     folder.Write("save", std::string(5000, 'a'));
     disk.Fill();
     const struct {
@@ -67,6 +77,80 @@ TEST(Folder, AFullDiskTakesEachVersionThatFitsTheRoomKeptForIt) {
         }
         EXPECT_EQ(folder.Read("save"), fits ? version : before);
     }
+}
+
+// A file written anew, such as a new run's first snapshot, has no older version that gives its blocks back: the room
+// kept before it holds both it and the room to keep after it, and the file it replaces hands its blocks to that room as
+// it is removed. So a disk that filled up takes each version of run after run.
+TEST(Folder, AFirstVersionStillKeepsRoomForTheNext) {
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
+    // Within a page, across one, and over one.
+    for (const std::size_t size : {1000, 3500, 5000}) {
+        SCOPED_TRACE(size);
+        folder.Write("run", std::string(size, 'a'));
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE(run);
+            folder.Remove("run", Folder::Room::KeptForNext); // settled
+            disk.Fill();
+            for (const char fill : {'b', 'c', 'd'}) {
+                EXPECT_NO_THROW(folder.Write("run", std::string(size, fill))) << fill;
+                EXPECT_EQ(folder.ReadIfExists("run"), std::string(size, fill));
+            }
+        }
+        for (const char* name : {"run", "run.tmp", "filler"})
+            folder.Remove(name);
+    }
+}
+
+// A write that fails at its last step, as where a directory stands in the file's place, leaves the room that it wrote
+// into reserved as it found it, though the disk has filled up again meanwhile.
+TEST(Folder, AFailedReplaceLeavesTheRoomReserved) {
+    const SmallDiskFolder small;
+    if (!small.disk.Failure().empty())
+        GTEST_SKIP() << small.disk.Failure();
+    const auto& [scratch, disk, folder] = small;
+    folder.Write("save", std::string(5000, 'a'));
+    folder.Remove("save");
+    std::filesystem::create_directory(scratch.PathOf("save"));
+    disk.Fill();
+    EXPECT_THAT([&] { folder.Write("save", "short"); }, ThrowsMessage<FileError>(HasSubstr("Cannot replace")));
+    disk.Fill();
+    folder.Remove("save");
+    EXPECT_NO_THROW(folder.Write("save", std::string(5000, 'b')));
+    EXPECT_EQ(folder.ReadIfExists("save"), std::string(5000, 'b'));
+}
+
+// A temporary that keeps no room, that of a file written once or one that never held any, is gone after a write that
+// failed, as after one that succeeded.
+TEST(Folder, AFailedWriteLeavesNoTemporaryThatKeepsNoRoom) {
+    const TemporaryFolder folder;
+    {
+        const Testing::FullDisk full;
+        EXPECT_THROW(folder.Write("copy", "more than fits", Folder::Room::None), FileError);
+        EXPECT_THROW(folder.Write("save", "more than fits"), FileError);
+    }
+    EXPECT_FALSE(folder.Exists("copy.tmp"));
+    EXPECT_FALSE(folder.Exists("save.tmp"));
+}
+
+// A writer stuck with the temporary, as a copy of the game that hangs on a shared folder, holds up the next one for a
+// few seconds at most: that write fails as on a full disk, and the next goes through once the temporary is free.
+TEST(Folder, AWriterStuckWithTheTemporaryHoldsUpNoOtherForLong) {
+    const TemporaryFolder folder;
+    folder.Write("save", "old");
+    const int stuck = open(folder.PathOf("save.tmp").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(stuck, LOCK_EX), 0);
+    auto write = std::async(std::launch::async, [&] { folder.Write("save", "new"); });
+    const bool hasEnded = write.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    close(stuck);
+    EXPECT_TRUE(hasEnded) << "the write still waits for the temporary after a minute";
+    EXPECT_THAT([&] { write.get(); }, ThrowsMessage<FileError>(HasSubstr("another writer has held it")));
+    EXPECT_EQ(folder.Read("save"), "old");
+    folder.Write("save", "new");
+    EXPECT_EQ(folder.Read("save"), "new");
 }
 
 // A disk mounted, or a link moved, over the folder's path later is neither read nor written: the directory found when
@@ -123,6 +207,7 @@ TEST(Folder, AFileThatIsALinkIsWrittenWhereItLeads) {
         EXPECT_EQ(folder.Read(name), name);
     }
     EXPECT_EQ(synced.Read("kept/save"), "chain");
+    EXPECT_FALSE(synced.Exists("kept/save.tmp")) << "no room is kept beside the file where the link leads";
     EXPECT_FALSE(synced.Exists("kept/new"));
     EXPECT_TRUE(fs::is_fifo(synced.PathOf("pipe")));
 }
