@@ -10,8 +10,10 @@
 #include "core/currency/CurrencyService.h"
 #include "core/time/TimeService.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
 #include "flow/GameModeHolder.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/storage/Json.h"
@@ -57,6 +59,23 @@ Json BossHealth() {
     return {};
 }
 
+// The elites on the map, and whether the player has them on the screen.
+Json Elites() {
+    Json elites = Json::Array();
+    const Camera* camera = Camera::Main();
+    for (EnemyController* enemy : FindAll<EnemyController>()) {
+        if (!enemy->Host().IsActive() || !(enemy->Wave().IsEliteWave() || EnemyExtensions::IsElite(enemy->enemyType)))
+            continue;
+        const Vec3 position = enemy->Pos();
+        elites.Add(Json()
+                       .Set("kind", EnumName(enemy->enemyType))
+                       .Set("x", Rounded(position.x))
+                       .Set("y", Rounded(position.y))
+                       .Set("inSight", camera && camera->VisibleBounds().Contains(ToVec2(position))));
+    }
+    return elites;
+}
+
 } // namespace
 
 Json StateReport(Session& session) {
@@ -73,6 +92,7 @@ Json StateReport(Session& session) {
         .Set("companion", CharacterInSlot(1))
         .Set("enemies", enemies ? enemies->GetActiveEnemiesAmount() : 0)
         .Set("bossHealth", BossHealth())
+        .Set("elites", Elites())
         .Set("soft", currencies.GetCurrencyAmount(CurrencyIds::SoftCurrency).Amount())
         .Set("hard", currencies.GetCurrencyAmount(CurrencyIds::HardCurrency).Amount())
         .Set("errors", session.ErrorCount())

@@ -1,10 +1,15 @@
 #include <set>
 
+#include "app/templates/MapTemplates.h"
+#include "core/Layers.h"
 #include "enemies/ArenaTest.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/waves/SpawnShapes.h"
+#include "enemies/world/MapManager.h"
+#include "enemies/world/ScriptableLevelConfig.h"
 #include "platform/base/Text.h"
 #include "platform/hosted/ChatScript.h"
+#include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
 
 namespace Game {
@@ -153,6 +158,64 @@ TEST_F(ShippedLevels, ElitesAndBossesOfBoundedMapsComeWhereverThePlayerStands) {
             EXPECT_LT(std::abs(row.OriginX) + row.Radius, size[0].AsNumber() / 2);
             EXPECT_LT(std::abs(row.OriginY) + row.Radius, size[1].AsNumber() / 2);
         }
+    }
+}
+
+// Old Amos is placed in the town wherever the player stands, off its buildings and on its side of the fence, and he
+// walks onto the screen of a phone held upright soon after his line even to a player who hides in a corner.
+TEST_F(ShippedLevels, OldAmosComesToTheTownWhereverThePlayerStands) {
+    auto config = Files::LoadContent<ScriptableLevelConfig>("config/levels.json");
+    AddMapTemplates(config);
+    const MapManager& town = *Instantiate(config.Maps.at(1)).Get<MapManager>();
+    MapManager& map = *MapManager::Instance(); // the arena's, which the spawner asks
+    map.LimitSpawningX = town.LimitSpawningX;
+    map.LimitSpawningY = town.LimitSpawningY;
+    RunFrames(1);
+
+    const Database database = ReadDatabase();
+    const std::vector<EnemyWave>& rows = database.LevelData.at(1).Data;
+    const auto amos = std::ranges::find_if(
+        rows, [](const EnemyWave& row) { return row.Name == "Boss_ProspectorWraith" && row.IsEliteWave(); });
+    ASSERT_NE(amos, rows.end());
+    const auto line =
+        std::ranges::find_if(rows, [](const EnemyWave& row) { return Contains(row.Description, "Old Amos"); });
+    ASSERT_NE(line, rows.end());
+
+    const Vec2 reach(town.LimitSpawningX.y + 1.5f, town.LimitSpawningY.y + 1.5f);
+    const auto isOnFoot = [](Vec2 place) { return !Physics::OverlapCircle(place, 0.6f, Layers::Obstacles); };
+    int places = 0;
+    for (float x = -reach.x + 0.6f; x <= reach.x; x += 2)
+        for (float y = -reach.y + 0.6f; y <= reach.y; y += 2) {
+            if (!isOnFoot({x, y}))
+                continue;
+            SCOPED_TRACE(fmt::format("the player at ({}, {})", x, y));
+            player->Host().SetPosition2D({x, y});
+            manager->SpawnEnemyWave(*amos);
+            ASSERT_EQ(Alive(), 1);
+            manager->DeSpawnAllEnemies();
+            RunFrames(1);
+            ++places;
+        }
+    EXPECT_GT(places, 1000);
+
+    const float soonAfterHisLine = static_cast<float>(line->Time - amos->Time) + 10;
+    const Vec2 screen(10, 17.8f); // half of what a 9:16 screen shows of the ground
+    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+        const Vec2 hiding = corner * (reach - 0.7f);
+        SCOPED_TRACE(fmt::format("the player hiding at ({}, {})", hiding.x, hiding.y));
+        ASSERT_TRUE(isOnFoot(hiding));
+        player->Host().SetPosition2D(hiding);
+        manager->SpawnEnemyWave(*amos);
+        ASSERT_EQ(Alive(), 1);
+        const Vec2 camera = ToVec2(town.ClampCameraPosition(ToVec3(hiding)));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const Vec2 away = glm::abs(ToVec2(manager->GetActiveEnemies()[0]->Pos()) - camera);
+                return away.x < screen.x && away.y < screen.y;
+            },
+            soonAfterHisLine));
+        manager->DeSpawnAllEnemies();
+        RunFrames(1);
     }
 }
 
