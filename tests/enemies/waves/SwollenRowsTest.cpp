@@ -2,8 +2,10 @@
 // field holds, and one error names the row that met the bound.
 
 #include "GameTest.h"
+#include "data/GameDataManager.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/waves/EnemySpawnerService.h"
+#include "enemies/waves/LevelManager.h"
 
 namespace Game {
 namespace {
@@ -50,6 +52,17 @@ TEST_F(SwollenRows, EightThousandRowsOfOneAtOnce) {
     std::vector<std::string> rows(8000, Coyotes(1));
     ExpectPlayWithAFullField(fmt::format("{}", fmt::join(rows, ", ")), "asks for 1 enemies; it gets 0");
     EXPECT_THAT(console.errors.at(0), testing::StartsWith("LevelData[0].Data["));
+}
+
+TEST_F(SwollenRows, ALevelKeepsItsFirstRowsAndNoMore) {
+    std::vector<std::string> rows(LevelData::MostRows, R"({"Time": 30, "Name": "Event_Nothing"})");
+    rows.push_back(LastRow);
+    SetWaves(fmt::format("[{}]", fmt::join(rows, ", ")));
+    StartRun();
+    EXPECT_EQ(GameDataManager::Instance()->GameDataInstance().LevelData.Data.size(), LevelData::MostRows);
+    EXPECT_EQ(LevelManager::Instance()->GetFinalWave().Time, 30);
+    EXPECT_THAT(console.errors, ElementsAre(fmt::format("LevelData[0].Data holds {} rows; the level keeps the first {}",
+                                                        LevelData::MostRows + 1, LevelData::MostRows)));
 }
 
 } // namespace
