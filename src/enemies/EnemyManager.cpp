@@ -12,6 +12,8 @@
 #include "enemies/waves/EventSpawnerService.h"
 #include "enemies/waves/LevelData.h"
 #include "enemies/waves/WaveTimetable.h"
+#include "flow/GameModeHolder.h"
+#include "flow/meta/StageManager.h"
 #include "platform/base/Text.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Screen.h"
@@ -24,6 +26,15 @@ namespace {
 std::optional<int> Attribute(const std::string& key) {
     int value = 0;
     return GameDataManager::Instance()->TryGetGameAttributeSlow(key, value) ? std::optional(value) : std::nullopt;
+}
+
+// As the run took the level from the game database.
+std::string LevelPlace() {
+    const StageManager* stages = StageManager::Instance();
+    const int stage = GameModeHolder::LevelChoice;
+    if (!stages || !stages->CurrentStageSetup || stage < 0 || stage >= std::ssize(stages->CurrentStageSetup->data))
+        return "LevelData";
+    return fmt::format("LevelData[{}]", stages->GetLevelData(stage));
 }
 
 void AddSaturating(int& total, int amount) {
@@ -68,6 +79,8 @@ void EnemyManager::Update() {
 
 void EnemyManager::SetupWaves(const LevelData& level, std::optional<float> resumeTime) {
     FindTriggers();
+    _levelRows = level.Data;
+    _levelPlace = LevelPlace();
     WaveTimetable::Schedule schedule;
     for (const EnemyWave& row : level.Data) {
         const float time = static_cast<float>(row.Time);
@@ -107,6 +120,14 @@ void EnemyManager::SpawnEnemyWave(const EnemyWave& row) {
 void EnemyManager::SetupTutorialWaves(const LevelData& level) {
     if (!level.Data.empty())
         StartRoutine(Services::Get<EnemySpawnerService>().SpawnEnemyWave(level.Data.front()));
+}
+
+std::string EnemyManager::PlaceOf(const EnemyWave& row) const {
+    const std::less<const EnemyWave*> before;
+    const EnemyWave* const first = _levelRows.data();
+    if (before(&row, first) || !before(&row, first + _levelRows.size()))
+        return fmt::format("The row of {} at {} s", row.Name, row.Time);
+    return fmt::format("{}.Data[{}]", _levelPlace, &row - first);
 }
 
 EnemySpawningTrigger* EnemyManager::FindTriggerByName(std::string_view name) const {

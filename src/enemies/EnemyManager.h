@@ -58,6 +58,8 @@ public:
     void SpawnEnemyWave(const EnemyWave& row);
     // Brings the first row alone, at once.
     void SetupTutorialWaves(const LevelData& level);
+    // Where a row of the level stands in the game database, such as "LevelData[0].Data[12]".
+    std::string PlaceOf(const EnemyWave& row) const;
     EnemySpawningTrigger* FindTriggerByName(std::string_view name) const;
     // Zero for a trigger that the map lacks.
     Vec3 GetTriggerPosition(std::string_view name) const;
@@ -105,6 +107,8 @@ private:
     Ref<IPoolController> _poolController;
     EnemyRegistry _activeEnemies;
     std::map<std::string, Ref<EnemySpawningTrigger>, std::less<>> _triggerDictionary;
+    std::span<const EnemyWave> _levelRows; // only compared with, for the run's level may be gone
+    std::string _levelPlace;
     std::array<SafeAreaInfo, SafeAreaSections> _safeAreaInfos;
     std::vector<Ref<SceneObject>> _visibleEnemies;
     float _lastTimeCheckedVisibleEnemies = 0; // game time, which runs on when an event stops the level clock

@@ -35,9 +35,9 @@ EnemyType KindOf(const EnemyWave& row) {
 template <class T>
 bool IsLaidOut(const std::optional<T>& layout, const EnemyWave& row) {
     if (!layout)
-        OrrowinLogger::LogError(fmt::format("EnemySpawnerService => Cannot lay out {} of {} for enemy wave at {}: it "
-                                            "has no spacing, or more than {} enemies",
-                                            row.ShapeType, row.Name, row.Time, SpawnShapes::MaxEnemiesPerRow));
+        OrrowinLogger::LogError(
+            fmt::format("EnemySpawnerService => Cannot lay out {} of {} for enemy wave at {}: it has no spacing",
+                        row.ShapeType, row.Name, row.Time));
     return layout.has_value();
 }
 
@@ -76,60 +76,83 @@ Routine EnemySpawnerService::SpawnEnemyWave(const EnemyWave& enemyWave) {
     }
 }
 
-void EnemySpawnerService::PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& points,
+int EnemySpawnerService::Room() {
+    return std::max(0, MostEnemiesOnTheField - EnemyManager::Instance()->GetActiveEnemiesAmount());
+}
+
+void EnemySpawnerService::CountIn(const EnemyWave& row, double asked, int given) {
+    if (given > 0)
+        _isFullFieldReported = false;
+    if (given >= asked || (given == 0 && _isFullFieldReported) || !_shortRows.insert(&row).second)
+        return;
+    // It got all the room there was.
+    _isFullFieldReported = true;
+    OrrowinLogger::LogError(fmt::format("{} asks for {:.0f} enemies; it gets {}, as the field holds {} at most",
+                                        EnemyManager::Instance()->PlaceOf(row), asked, given, MostEnemiesOnTheField));
+}
+
+void EnemySpawnerService::PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& layout,
                                    bool isSwarm) {
-    if (IsLaidOut(points, row))
-        for (const Vec3& point : *points)
-            SpawnEnemy(row, kind, point, isSwarm);
+    if (!IsLaidOut(layout, row))
+        return;
+    CountIn(row, layout->asked, static_cast<int>(layout->points.size()));
+    for (const Vec3& point : layout->points)
+        SpawnEnemy(row, kind, point, isSwarm);
 }
 
 void EnemySpawnerService::SpawnWaveCircle(EnemyType kind, const EnemyWave& row) {
-    PlaceAll(kind, row, SpawnShapes::Circle(row, RetrieveWavePosition(row).origin));
+    PlaceAll(kind, row, SpawnShapes::Circle(row, RetrieveWavePosition(row).origin, Room()));
 }
 
 void EnemySpawnerService::SpawnWaveArc(EnemyType kind, const EnemyWave& row) {
-    PlaceAll(kind, row, SpawnShapes::Arc(row, FollowTarget().Position(), Random::Range(0.0f, 360.0f)));
+    PlaceAll(kind, row, SpawnShapes::Arc(row, FollowTarget().Position(), Random::Range(0.0f, 360.0f), Room()));
 }
 
 void EnemySpawnerService::SpawnWaveSquare(EnemyType kind, const EnemyWave& row) {
-    PlaceAll(kind, row, SpawnShapes::Square(row, FollowTarget().Position()));
+    PlaceAll(kind, row, SpawnShapes::Square(row, FollowTarget().Position(), Room()));
 }
 
 void EnemySpawnerService::SpawnWaveEllipse(EnemyType kind, const EnemyWave& row) {
-    PlaceAll(kind, row, SpawnShapes::Ellipse(row, FollowTarget().Position()));
+    PlaceAll(kind, row, SpawnShapes::Ellipse(row, FollowTarget().Position(), Room()));
 }
 
 void EnemySpawnerService::SpawnWaveSwarm(EnemyType kind, const EnemyWave& row) {
-    PlaceAll(kind, row, SpawnShapes::Swarm(row, RandomRingPoint(RingRadius(row))), /*isSwarm=*/true);
+    PlaceAll(kind, row, SpawnShapes::Swarm(row, RandomRingPoint(RingRadius(row)), Room()), /*isSwarm=*/true);
+}
+
+int EnemySpawnerService::Admit(const EnemyWave& row, double asked) {
+    const int given = ToInt(std::min<double>(asked, Room()));
+    CountIn(row, asked, given);
+    return given;
 }
 
 void EnemySpawnerService::SpawnWaveSingle(EnemyType kind, const EnemyWave& row) {
-    const std::optional<int> count = SpawnShapes::CheckedCount(row.MinimumCount);
-    if (!IsLaidOut(count, row))
-        return;
+    const int count = Admit(row, *SpawnShapes::CheckedCount(row.MinimumCount));
     const auto [origin, isRelative] = RetrieveWavePosition(row);
-    for (int i = 0; i < *count; ++i)
+    for (int i = 0; i < count; ++i)
         SpawnEnemy(row, kind, isRelative ? std::nullopt : std::optional(origin));
 }
 
 Routine EnemySpawnerService::SpawnWaveCircleRnd(EnemyType kind, const EnemyWave& row) {
     const float burst = static_cast<float>(row.InitialCount) * EnemyManager::Instance()->globalSpawningFactor;
-    const std::optional<int> count = SpawnShapes::CheckedCount(std::ceil(burst));
-    if (!IsLaidOut(count, row))
+    const std::optional<double> asked = SpawnShapes::CheckedCount(std::ceil(burst));
+    if (!IsLaidOut(asked, row))
         co_return;
     const std::function<void()> spawn = [this, kind, &row] {
         SpawnEnemy(row, kind, {}, /*isSwarm=*/false, /*rndRadius=*/true, RingScatter, {row.OriginX, row.OriginY, 0});
     };
-    for (int i = 0; i < *count; ++i)
+    for (int i = Admit(row, *asked); i > 0; --i)
         spawn();
     co_await Repeat(row, spawn);
 }
 
 Routine EnemySpawnerService::SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter) {
-    const SpawnShapes::Points points = SpawnShapes::PlainRectangle(row, RetrieveWavePosition(row).origin, jitter);
-    if (!IsLaidOut(points, row))
+    const SpawnShapes::Points layout =
+        SpawnShapes::PlainRectangle(row, RetrieveWavePosition(row).origin, jitter, Room());
+    if (!IsLaidOut(layout, row))
         co_return;
-    for (const Vec3& point : *points)
+    CountIn(row, layout->asked, static_cast<int>(layout->points.size()));
+    for (const Vec3& point : layout->points)
         SpawnSingleEnemy(row, kind, point);
     const std::function<void()> spawn = [this, kind, &row] {
         SpawnSingleEnemy(row, kind, RetrieveWavePosition(row).origin);
@@ -144,7 +167,8 @@ Routine EnemySpawnerService::Repeat(const EnemyWave& row, std::function<void()> 
     while (time.Time() < end) {
         while (time.IsPaused.Value())
             co_await NextFrame();
-        spawn();
+        if (Admit(row, 1) == 1)
+            spawn();
         co_await WaitForSecondsGameplay(row.SpawnInterval);
     }
 }

@@ -54,6 +54,8 @@ void EnemySpawnerService::InitializationAtLevel(SceneObject* followTarget, float
     _spawnRadius = spawnRadius;
     _radius = radius;
     _repeatsEnd = 0;
+    _shortRows.clear();
+    _isFullFieldReported = false;
 }
 
 bool EnemySpawnerService::IsSpawning() const {

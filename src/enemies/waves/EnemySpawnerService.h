@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/Prelude.h"
@@ -19,6 +20,10 @@ public:
         Vec3 origin;
         bool isRelative;
     };
+
+    // Rows bring no more enemies than this onto the field at once, bosses aside: with more, a frame takes longer than
+    // the game allows (docs/performance.md). A row that asks for more gets what room is left, and says so.
+    static constexpr int MostEnemiesOnTheField = 1000;
 
     bool DebugMode = false; // labels each wave in the world
     int TotalEnemiesSpawned = 0;
@@ -52,7 +57,13 @@ private:
     void SpawnWaveSingle(EnemyType kind, const EnemyWave& row);
     Routine SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter);
 
-    void PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& points, bool isSwarm = false);
+    // How many more enemies rows may bring now.
+    static int Room();
+    // Of `asked` enemies, those that there is room for, counted in.
+    int Admit(const EnemyWave& row, double asked);
+    // Logs a row that gets fewer than it asks for: once for each row, and only the first while the field stays full.
+    void CountIn(const EnemyWave& row, double asked, int given);
+    void PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& layout, bool isSwarm = false);
     // Calls at once and then every SpawnInterval, for the row's Duration.
     Routine Repeat(const EnemyWave& row, std::function<void()> spawn);
     // There is a run, with somebody in it.
@@ -69,9 +80,11 @@ private:
 
     Ref<SceneObject> _followTargetTransform;
     float _spawnRadius = 0;
-    float _radius = 0;                // of an enemy's body
-    float _repeatsEnd = 0;            // game time at which the last repeating row is over
-    std::deque<EnemyWave> _earlyRows; // copies of rows asked for before there was a run to put them in
+    float _radius = 0;                     // of an enemy's body
+    float _repeatsEnd = 0;                 // game time at which the last repeating row is over
+    std::deque<EnemyWave> _earlyRows;      // copies of rows asked for before there was a run to put them in
+    std::set<const EnemyWave*> _shortRows; // those that have been told that they get fewer
+    bool _isFullFieldReported = false;     // and no row has found room since
 };
 
 } // namespace Game

@@ -62,12 +62,13 @@ public:
         }
     }
 
+    // The way from the root, such as "LevelData[1].Data".
+    std::string Path() const;
+
 private:
     JsonReader(const JsonReader& parent, std::size_t index)
         : _value(parent._value[index]), _unknownKeys(parent._unknownKeys), _lost(parent._lost), _parent(&parent),
           _index(index) {}
-
-    std::string Path() const;
 
     const Json& _value;
     UnknownKeys _unknownKeys = UnknownKeys::Ignore;

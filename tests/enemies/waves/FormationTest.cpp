@@ -1,5 +1,6 @@
 #include "core/pools/IPoolController.h"
 #include "enemies/ArenaTest.h"
+#include "enemies/waves/EnemySpawnerService.h"
 #include "enemies/world/MapManager.h"
 
 namespace Game {
@@ -81,12 +82,6 @@ TEST_F(Formation, BadRowsAreLoggedAndLoseNothingFromThePool) {
         {R"("ShapeType": "Arc", "Radius": 10, "Angle": 90)", "Cannot lay out", 0},
         {R"("ShapeType": "Ellipse", "Radius": 10)", "Cannot lay out", 0},
         {R"("ShapeType": "Square", "Radius": 10)", "Cannot lay out", 0},
-        {R"("ShapeType": "Circle", "Radius": 1e30)", "Cannot lay out", 0},
-        {R"("ShapeType": "Swarm", "InitialCount": 2147483647)", "Cannot lay out", 0},
-        {R"("ShapeType": "CircleRnd", "InitialCount": 2000000000)", "Cannot lay out", 0},
-        {R"("MinimumCount": 2000000000)", "Cannot lay out", 0},
-        {R"("ShapeType": "PlainRectangle", "InitialCount": 2000000000, "Width": 1e9, "Height": 1e9)", "Cannot lay out",
-         0},
         {R"("MinimumCount": 1, "AttackStrategy": "Sulk")", "Sulk", 0},
         {R"("MinimumCount": 1, "Name": "99")", "EnemyType 99 not found", 0},
         {R"("MinimumCount": 1, "Name": "Jackalope")", "Name Jackalope not found for enemy wave at 0", 1},
@@ -98,6 +93,34 @@ TEST_F(Formation, BadRowsAreLoggedAndLoseNothingFromThePool) {
         EXPECT_THAT(std::exchange(console.errors, {}), testing::ElementsAre(HasSubstr(error)));
         EXPECT_EQ(Alive(), count);
         EXPECT_EQ(OutOfPool(), count);
+        manager->DeSpawnAllEnemies();
+    }
+}
+
+TEST_F(Formation, ARowGetsNoMoreThanTheFieldHasRoomForAndSaysSo) {
+    constexpr int Most = EnemySpawnerService::MostEnemiesOnTheField;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("MinimumCount": 2000000000)", "asks for 2000000000 enemies; it gets 1000"},
+        {R"("ShapeType": "CircleRnd", "InitialCount": 2000000000)", "asks for 2000000000 enemies; it gets 1000"},
+        {R"("ShapeType": "Circle", "Radius": 1000)", "asks for 3141 enemies; it gets 1000"},
+        {R"("ShapeType": "Ellipse", "Radius": 1000, "EnemySize": 1)", "asks for 8382 enemies; it gets 1000"},
+        {R"("ShapeType": "Arc", "Radius": 1000, "Angle": 180, "EnemySize": 1)", "asks for 3141 enemies; it gets 1000"},
+        {R"("ShapeType": "Square", "Radius": 2000000, "EnemySize": 1)", "asks for 1999396 enemies; it gets 961"},
+        {R"("ShapeType": "Swarm", "InitialCount": 2147483647)", "asks for 2305843010287435776 enemies; it gets 990"},
+        {R"("ShapeType": "PlainRectangle", "InitialCount": 2000000000, "Width": 1e9, "Height": 1e9,
+            "IntervalDistance": 0.01)",
+         "asks for 2000000000 enemies; it gets 1000"},
+    };
+    for (const auto& [columns, error] : cases) {
+        SCOPED_TRACE(columns);
+        // Its repeats find the field full, and say nothing more.
+        StartWaves(fmt::format(R"([{{{}, "SpawnInterval": 0, "Duration": 1}}])", columns));
+        RunSeconds(0.5f);
+        EXPECT_THAT(
+            std::exchange(console.errors, {}),
+            testing::ElementsAre(HasSubstr(fmt::format("Data[0] {}, as the field holds {} at most", error, Most))));
+        EXPECT_LE(Alive(), Most);
+        EXPECT_GT(Alive(), Most * 9 / 10);
         manager->DeSpawnAllEnemies();
     }
 }
@@ -119,13 +142,14 @@ TEST_F(Formation, NobodyComesOffTheMapAndOnlyBirdsAndRectanglesOnObstacles) {
 
 TEST_F(Formation, ThePoolServesAnyCrowdAtOnceAndThenReusesIt) {
     const char* const row =
-        R"([{"ShapeType": "PlainRectangle", "InitialCount": 2000, "Width": 50, "Height": 40, "IntervalDistance": 2}])";
+        R"([{"ShapeType": "PlainRectangle", "InitialCount": 1000, "Width": 50, "Height": 20, "IntervalDistance": 2}])";
+    static_assert(EnemySpawnerService::MostEnemiesOnTheField >= 1000);
     StartWaves(row);
-    EXPECT_EQ(Alive(), 2000);
+    EXPECT_EQ(Alive(), 1000);
     const int made = manager->Pool()->Count();
     manager->DeSpawnAllEnemies();
     StartWaves(row);
-    EXPECT_EQ(Alive(), 2000);
+    EXPECT_EQ(Alive(), 1000);
     EXPECT_EQ(manager->Pool()->Count(), made);
 }
 
