@@ -15,7 +15,52 @@
 namespace Game {
 namespace {
 
-using ShippedLevels = ArenaTest;
+class ShippedLevels : public ArenaTest {
+protected:
+    // Builds the map of that index with its buildings, and gives its spawning limits to the arena's map manager,
+    // which the spawner asks.
+    SceneObject& Enter(int mapIndex) {
+        auto config = Files::LoadContent<ScriptableLevelConfig>("config/levels.json");
+        AddMapTemplates(config);
+        SceneObject& map = Instantiate(config.Maps.at(mapIndex));
+        const MapManager& bounded = *map.Get<MapManager>();
+        MapManager::Instance()->LimitSpawningX = bounded.LimitSpawningX;
+        MapManager::Instance()->LimitSpawningY = bounded.LimitSpawningY;
+        RunFrames(1);
+        return map;
+    }
+
+    static bool IsOnFoot(Vec2 place) { return !Physics::OverlapCircle(place, 0.6f, Layers::Obstacles); }
+
+    // How far from the middle a player can walk: to the fence, a little beyond the spawning limits.
+    static Vec2 Reach(const MapManager& map) { return {map.LimitSpawningX.y + 1.5f, map.LimitSpawningY.y + 1.5f}; }
+
+    // Every place of the map a player can stand on, a stride apart.
+    static std::vector<Vec2> PlacesOnFoot(const MapManager& map, float stride) {
+        const Vec2 reach = Reach(map);
+        std::vector<Vec2> places;
+        for (float x = -reach.x + 0.6f; x <= reach.x; x += stride)
+            for (float y = -reach.y + 0.6f; y <= reach.y; y += stride)
+                if (IsOnFoot({x, y}))
+                    places.emplace_back(x, y);
+        return places;
+    }
+
+    static constexpr Vec2 Nowhere{1e6f};
+
+    // Spawns the row once with the player at each place, and gives where its one enemy came each time.
+    std::vector<Vec2> WhereOneComes(const EnemyWave& row, const std::vector<Vec2>& playerPlaces) {
+        std::vector<Vec2> comes;
+        for (const Vec2 place : playerPlaces) {
+            player->Host().SetPosition2D(place);
+            manager->SpawnEnemyWave(row);
+            comes.push_back(Alive() == 1 ? Positions()[0] : Nowhere);
+            manager->DeSpawnAllEnemies();
+            RunFrames(1);
+        }
+        return comes;
+    }
+};
 
 struct Database {
     std::vector<Game::LevelData> LevelData;
@@ -145,33 +190,43 @@ TEST_F(ShippedLevels, EveryStageAnnouncesItsEliteAndItsBossInItsOwnWords) {
     EXPECT_EQ(said.size(), 9);
 }
 
-// A place off the map brings nobody, and a row that is placed from the player is off it when he stands at the edge.
+// An elite carries a chest, so each comes at the one place its row names wherever the player stands, inside the
+// map's spawning limits and off its buildings. A boss row is placed from its origin, which is on the map.
 TEST_F(ShippedLevels, ElitesAndBossesOfBoundedMapsComeWhereverThePlayerStands) {
     const Database database = ReadDatabase();
-    for (const auto& [index, map] : {std::pair(1, "town"), std::pair(2, "canyon")}) {
-        const Json size = Json::Parse(Files::Content().Read(fmt::format("config/maps/{}.json", map)))["size"];
-        for (const EnemyWave& row : database.LevelData.at(index).Data) {
-            if (!BringsChest(row) && &row != &database.LevelData[index].Data.back())
+    for (const int index : {1, 2}) {
+        SceneObject& map = Enter(index);
+        const MapManager& bounded = *map.Get<MapManager>();
+        const std::vector<Vec2> playerPlaces = PlacesOnFoot(bounded, 3);
+        ASSERT_GT(playerPlaces.size(), 200);
+        const std::vector<EnemyWave>& rows = database.LevelData.at(index).Data;
+        int elites = 0;
+        for (const EnemyWave& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, {} at {}", map.name, row.Name, row.Time));
+            if (&row == &rows.back()) {
+                EXPECT_EQ(row.PositionMode, "Absolute");
+                EXPECT_TRUE(bounded.IsInLimit({row.OriginX + row.Radius, row.OriginY, 0}));
                 continue;
-            SCOPED_TRACE(fmt::format("{}, {} at {}", map, row.Name, row.Time));
-            EXPECT_EQ(row.PositionMode, "Absolute");
-            EXPECT_LT(std::abs(row.OriginX) + row.Radius, size[0].AsNumber() / 2);
-            EXPECT_LT(std::abs(row.OriginY) + row.Radius, size[1].AsNumber() / 2);
+            }
+            if (!BringsChest(row))
+                continue;
+            ++elites;
+            const std::vector<Vec2> comes = WhereOneComes(row, playerPlaces);
+            EXPECT_EQ(std::ranges::count(comes, Nowhere), 0);
+            const Vec2 place = comes.front();
+            EXPECT_EQ(std::ranges::count_if(comes, [&](Vec2 at) { return Distance(at, place) < 0.01f; }),
+                      std::ssize(comes));
         }
+        EXPECT_GE(elites, 7);
+        Destroy(map);
+        RunFrames(1);
     }
 }
 
 // Old Amos is placed in the town wherever the player stands, off its buildings and on its side of the fence, and he
 // walks onto the screen of a phone held upright soon after his line even to a player who hides in a corner.
 TEST_F(ShippedLevels, OldAmosComesToTheTownWhereverThePlayerStands) {
-    auto config = Files::LoadContent<ScriptableLevelConfig>("config/levels.json");
-    AddMapTemplates(config);
-    const MapManager& town = *Instantiate(config.Maps.at(1)).Get<MapManager>();
-    MapManager& map = *MapManager::Instance(); // the arena's, which the spawner asks
-    map.LimitSpawningX = town.LimitSpawningX;
-    map.LimitSpawningY = town.LimitSpawningY;
-    RunFrames(1);
-
+    const MapManager& town = *Enter(1).Get<MapManager>();
     const Database database = ReadDatabase();
     const std::vector<EnemyWave>& rows = database.LevelData.at(1).Data;
     const auto amos = std::ranges::find_if(
@@ -181,29 +236,18 @@ TEST_F(ShippedLevels, OldAmosComesToTheTownWhereverThePlayerStands) {
         std::ranges::find_if(rows, [](const EnemyWave& row) { return Contains(row.Description, "Old Amos"); });
     ASSERT_NE(line, rows.end());
 
-    const Vec2 reach(town.LimitSpawningX.y + 1.5f, town.LimitSpawningY.y + 1.5f);
-    const auto isOnFoot = [](Vec2 place) { return !Physics::OverlapCircle(place, 0.6f, Layers::Obstacles); };
-    int places = 0;
-    for (float x = -reach.x + 0.6f; x <= reach.x; x += 2)
-        for (float y = -reach.y + 0.6f; y <= reach.y; y += 2) {
-            if (!isOnFoot({x, y}))
-                continue;
-            SCOPED_TRACE(fmt::format("the player at ({}, {})", x, y));
-            player->Host().SetPosition2D({x, y});
-            manager->SpawnEnemyWave(*amos);
-            ASSERT_EQ(Alive(), 1);
-            manager->DeSpawnAllEnemies();
-            RunFrames(1);
-            ++places;
-        }
-    EXPECT_GT(places, 1000);
+    const std::vector<Vec2> playerPlaces = PlacesOnFoot(town, 2);
+    EXPECT_GT(playerPlaces.size(), 1000);
+    const std::vector<Vec2> comes = WhereOneComes(*amos, playerPlaces);
+    EXPECT_EQ(std::ranges::count(comes, Nowhere), 0);
 
+    const Vec2 reach = Reach(town);
     const float soonAfterHisLine = static_cast<float>(line->Time - amos->Time) + 10;
     const Vec2 screen(10, 17.8f); // half of what a 9:16 screen shows of the ground
     for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
         const Vec2 hiding = corner * (reach - 0.7f);
         SCOPED_TRACE(fmt::format("the player hiding at ({}, {})", hiding.x, hiding.y));
-        ASSERT_TRUE(isOnFoot(hiding));
+        ASSERT_TRUE(IsOnFoot(hiding));
         player->Host().SetPosition2D(hiding);
         manager->SpawnEnemyWave(*amos);
         ASSERT_EQ(Alive(), 1);
