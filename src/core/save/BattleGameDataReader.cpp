@@ -31,13 +31,6 @@ bool Reads(const Json* cell) {
     }
 }
 
-void RequireFields(const JsonReader& object, std::span<const std::string_view> fields) {
-    object.Expect(Json::Kind::Object);
-    for (const std::string_view field : fields)
-        if (object.IndexOf(field) == object.Value().Size())
-            object.Fail(fmt::format("{} is missing", field));
-}
-
 // Gives false when the character cannot be restored at all. Its odd cells are described as Characters[index].
 bool MendCharacter(CharacterBattleGameData& character, const JsonReader& stored, std::size_t index,
                    std::vector<std::string>& odd) {
@@ -99,7 +92,7 @@ void MendCharacters(BattleGameData& run, const JsonReader& root, std::vector<std
         if (!(*stored)[i].IsObject())
             return run.Characters.resize(i);
         const JsonReader character = characters.Child(i);
-        RequireFields(character, CharacterBattleGameData::FieldsOfEveryVersion);
+        character.ExpectFields(CharacterBattleGameData::FieldsOfEveryVersion);
         if (MendCharacter(run.Characters[i], character, i, odd))
             continue;
         if (i == 0)
@@ -155,7 +148,7 @@ void MendExperience(BattleGameData& run, bool isMaxXPRead, std::vector<std::stri
 BattleGameData ReadBattleGameData(std::string_view text, std::vector<std::string>& odd) {
     const Json document = Json::ParseTolerant(text);
     const JsonReader root(document);
-    RequireFields(root, BattleGameData::FieldsOfEveryVersion);
+    root.ExpectFields(BattleGameData::FieldsOfEveryVersion);
     BattleGameData run = SalvageFromJson<BattleGameData>(document, odd);
 
     if (!Reads<int>(CellOf(root, "Level")) || run.Level < 0)

@@ -63,6 +63,13 @@ void JsonReader::Expect(Json::Kind kind) const {
         FailExpecting(kind == Json::Kind::Array ? "a list" : "an object");
 }
 
+void JsonReader::ExpectFields(std::span<const std::string_view> fields) const {
+    Expect(Json::Kind::Object);
+    for (const std::string_view field : fields)
+        if (IndexOf(field) == _value.Size())
+            Fail(std::string(field) + " is missing");
+}
+
 void JsonReader::ExpectReadable() const {
     if (_value.HasProblem())
         Fail(_value.Problem());

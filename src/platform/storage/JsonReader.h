@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/storage/JsonDocument.h"
 
 namespace Platform {
@@ -35,6 +37,8 @@ public:
     double WholeNumber(double lowest, double highest) const;
     std::string Text() const;
     void Expect(Json::Kind kind) const;
+    // An object that holds each of these keys: the fields that every version of a stored record has held.
+    void ExpectFields(std::span<const std::string_view> fields) const;
     // Throws JsonError where the value is a cell that is not JSON.
     void ExpectReadable() const;
     // Null, and no cell that is not JSON.

@@ -80,13 +80,6 @@ void PreferenceStore::Set(std::string_view key, Json value) {
     _isDirty = true;
 }
 
-void PreferenceStore::RequireFields(const JsonReader& object, std::span<const std::string_view> required) {
-    object.Expect(Json::Kind::Object);
-    for (const std::string_view field : required)
-        if (object.IndexOf(field) == object.Value().Size())
-            object.Fail(std::string(field) + " is missing");
-}
-
 void PreferenceStore::TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost) {
     if (!lost && !corrected.empty())
         throw JsonError(corrected.front()); // as a salvaging read would, which lists the others as well

@@ -52,7 +52,7 @@ public:
             if (lost) {
                 record = SalvageFromJson<T>(document, *lost);
             } else {
-                RequireFields(JsonReader(document), required);
+                JsonReader(document).ExpectFields(required);
                 record = FromJson<T>(document);
             }
             if (correct)
@@ -81,7 +81,6 @@ private:
     // Without a list of what is lost, throws JsonError unless the record is whole; with one, salvages what it can.
     using Reader = std::function<std::string(const Json& document, std::vector<std::string>* lost)>;
 
-    static void RequireFields(const JsonReader& object, std::span<const std::string_view> required);
     // Adds them to what is lost, or without a list of it, throws JsonError for the first.
     static void TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost);
     // Indented, or compact where that is what fits in MostBytes. Throws FileError where even that does not.
