@@ -12,7 +12,7 @@ namespace {
 
 // Art is drawn at its own size or larger in a 1080 x 1920 window, where mipmaps would only take memory; data-scale
 // keeps what is shown smaller from shrinking much further.
-constexpr int MipLevels = 1;
+constexpr int MipLevels = 1; // painted rows are uploaded as they are, which needs no more
 constexpr int NoPlace = -1;
 // A scene's map, and whatever else it keeps, comes a few frames after the scene, so a change waits for the rest.
 constexpr int SettlingFrames = 30;
@@ -54,8 +54,17 @@ void AtlasTexture::Prepare(const DrawList& list) {
             Load(page, needed);
         }
         if (IsPainted(page))
-            _texture->UploadTouched(PaintedPages::Get().Pixels(page), _layerOfPage[page]);
+            UploadPainted(page);
     }
+}
+
+void AtlasTexture::UploadPainted(int page) {
+    // A glyph page is made RGBA this many rows at a time: 640 kB, against 6.25 MB for a page.
+    constexpr int RowsAtOnce = 128;
+    PaintedPages& painted = PaintedPages::Get();
+    const auto [top, bottom] = painted.TakeTouched(page);
+    for (int row = top; row < bottom; row += RowsAtOnce)
+        _texture->UploadAt(painted.Rows(page, row, std::min(row + RowsAtOnce, bottom)), row, _layerOfPage[page]);
 }
 
 void AtlasTexture::Preload() {
@@ -98,8 +107,7 @@ void AtlasTexture::Load(int page, const Pages& keep) {
     const int layer = _layerOfPage[page] = static_cast<int>(place - _pageOfLayer.begin());
 
     if (IsPainted(page)) {
-        Bitmap& pixels = PaintedPages::Get().Pixels(page);
-        pixels.Touch(0, pixels.height);
+        PaintedPages::Get().Touch(page, 0, PaintedPages::Get().Height(page));
         return;
     }
     const std::vector<Bitmap> levels = _loader.Take(page);
