@@ -12,7 +12,7 @@ namespace {
 
 // Art is drawn at its own size or larger in a 1080 x 1920 window, where mipmaps would only take memory; data-scale
 // keeps what is shown smaller from shrinking much further.
-constexpr int MipLevels = 1; // painted rows are uploaded as they are, which needs no more
+constexpr int MipLevels = 1;
 constexpr int NoPlace = -1;
 // A scene's map, and whatever else it keeps, comes a few frames after the scene, so a change waits for the rest.
 constexpr int SettlingFrames = 30;
@@ -110,9 +110,8 @@ void AtlasTexture::Load(int page, const Pages& keep) {
         PaintedPages::Get().Touch(page, 0, PaintedPages::Get().Height(page));
         return;
     }
-    const std::vector<Bitmap> levels = _loader.Take(page);
-    for (int level = 0; level < std::ssize(levels); ++level)
-        _texture->Upload(levels[level], layer, level);
+    // A page that nobody read ahead is read while it is uploaded, a band at a time.
+    _loader.TakeInBands(page, [&](const Bitmap& band, int top) { _texture->UploadAt(band, top, layer); });
 }
 
 void AtlasTexture::RequestMissing(const Pages& wanted) {
