@@ -60,6 +60,10 @@ PaintedPages::PaintedPages() : _strip(Atlas::PageSide, StripHeight) {
     missing = PaintBuiltIn(bitmap, 5, "Missing", [](Vec2 p) {
         return (p.x < 0) == (p.y < 0) ? Bitmap::Pixel{255, 0, 255, 255} : Bitmap::Pixel{32, 0, 32, 255};
     });
+    ring = PaintBuiltIn(bitmap, 6, "Ring", [](Vec2 p) {
+        constexpr float Width = 1.0f / 6;
+        return WhiteOf((Width / 2 - std::abs(glm::length(p) - (1 - Width / 2 - 1.0f / 64))) * BuiltInSide / 2);
+    });
 }
 
 std::optional<PaintedPages::Place> PaintedPages::Allocate(int width, int height) {

@@ -48,6 +48,7 @@ public:
     SpriteData beam;     // even along x, fading to both sides in y
     SpriteData vignette; // a quarter of one: clear at the bottom left, opaque at the top right
     SpriteData missing;
+    SpriteData ring; // a sixth of its radius wide, the width of a line gizmo on a ring of 24 pixels
 
 private:
     struct Page {
