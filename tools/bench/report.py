@@ -168,8 +168,9 @@ def real_window_rows(build):
             textures = max(float(mb) for mb in re.findall(r"\[Render\] .* at most ([0-9.]+) MB", game.console.read_text()))
         finally:
             game.process.kill()
-    yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch through a first run and"
-           " back to the menu: peak memory (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
+    yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch as a new installation through"
+           " its first run's first level-up and a few seconds more, and back to the menu by the pause menu: peak memory"
+           " (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
     yield ("The same: textures held at once, as the game counts them", "under 100 MB", f"{textures:.0f} MB")
     yield from stage_texture_rows(build)
 
@@ -219,7 +220,8 @@ def whole_stage_peak(build, stage, overlays):
             if overlays:
                 game.wait_for("Overlays on", 60,
                               lambda: (game.click(DEBUG_PANEL, 2), game.click(OVERLAYS), game.click(CLOSE_PANEL)))
-            # A quarter of the stage's time on the clock, and room for a machine that draws slowly.
+            # At four times the speed the stage takes a quarter of its time, where llvmpipe keeps ten frames a second;
+            # a loaded machine draws fewer, each of at most 0.4 s of play.
             game.wait_for("FinalBoss:Start", WHOLE_STAGE_SECONDS * 2, lambda: time.sleep(1))
             deadline = time.monotonic() + BOSS_PATIENCE
             while not game.count("OnLevelEnded"):
@@ -318,7 +320,8 @@ GROUPS = {"crowd": crowd_rows, "launch": launch_rows, "window": real_window_rows
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the build folder; scripts/bench supplies it")
-    parser.add_argument("--only", nargs="+", choices=GROUPS, default=GROUPS)
+    parser.add_argument("--only", nargs="+", choices=GROUPS, default=[group for group in GROUPS if group != "stages"],
+                        help="the groups to measure; stages, which takes half an hour, only when named")
     parser.add_argument("--smoke", action="store_true", help="everything very briefly, to see that it still runs")
     parser.add_argument("--judge", action="store_true", help="exit 1 when a figure that is judged misses its goal")
     options = parser.parse_args()
