@@ -642,22 +642,55 @@ TEST_F(SaveTest, OddCellsAreNamedInOneLine) {
     EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-2.json"), snapshot.Dump());
 }
 
-// What a host lacks for a while does not cost the run, nor does the run played meanwhile settle it.
+// What a host lacks for a while does not cost the run, however many days it lasts: the run played meanwhile neither
+// settles it nor is stored over it, and the player is told of each store that it is not.
 TEST_F(SaveTest, SnapshotThatTodaysDataCannotResumeWaitsForAnotherDay) {
     BattleGameData run = Snapshot();
     run.RunId = "interrupted";
+    run.EnemiesKilled = 74;
     Runs().Store(run);
+    const std::string stored = Files::Data().Read("gameRunCache.json");
+    const struct {
+        const char* day;
+        int stages, weaponLevels;
+        float stageLength;
+    } Days[] = {{"weapons of one level", 3, 1, 900}, {"a shorter stage", 3, 3, 20}, {"two stages", 2, 3, 900}};
+    for (const auto& [day, stages, weaponLevels, stageLength] : Days) {
+        SCOPED_TRACE(day);
+        Relaunch();
+        int told = 0;
+        Runs().OnKeptForLater.Subscribe(Runs(), [&told] { ++told; });
+        // The start screen knows the stages; the game scene the rest, once the player has chosen to resume.
+        Runs().ValidateStage(stages);
+        if (Runs().IsGameRunCacheAvailable()) {
+            Runs().RequestLoad();
+            Runs().ValidateWeaponLevels([weaponLevels](WeaponType) { return weaponLevels; });
+            Runs().ValidateTime(stageLength);
+            EXPECT_FALSE(Runs().IsLoadRequested());
+            EXPECT_EQ(told, 1); // as the fresh run starts
+        }
+        EXPECT_TRUE(Runs().IsRunKeptForLater());
+        Runs().BeginRun();
+        BattleGameData fresh = Snapshot();
+        fresh.EnemiesKilled = 6;
+        fresh.RunId = Runs().CurrentRunId();
+        const int toldBefore = told;
+        Runs().Store(fresh);
+        Runs().Store(fresh);
+        EXPECT_EQ(told, toldBefore + 2);
+        EXPECT_EQ(Files::Data().Read("gameRunCache.json"), stored);
+        Runs().ClearSavedData(); // the fresh run's payout
+        EXPECT_EQ(Files::Data().Read("gameRunCache.json"), stored);
+    }
     Relaunch();
     Runs().ValidateStage(3);
     Runs().RequestLoad();
-    Runs().ValidateWeaponLevels([](WeaponType) { return 2; });
-    EXPECT_FALSE(Runs().IsLoadRequested());
-    Runs().BeginRun();
-    Runs().ClearSavedData();
-    Relaunch();
-    Runs().ValidateStage(3);
     Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
-    EXPECT_TRUE(Runs().IsGameRunCacheAvailable());
+    Runs().ValidateTime(900);
+    ASSERT_TRUE(Runs().IsLoadRequested());
+    EXPECT_EQ(Runs().GetBattleGameData()->EnemiesKilled, 74);
+    EXPECT_EQ(Runs().CurrentRunId(), "interrupted");
+    EXPECT_FALSE(Runs().IsRunKeptForLater());
     EXPECT_EQ(console.errors.size(), 0u);
 }
 
