@@ -75,14 +75,13 @@ void SayKillPoints() {
     Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
 }
 
-// Resumes the stored run, stores it again with this launch's name, and settles it.
-void ResumeAndSettle(Session& session, const Ending& ending, const std::string& dataFolder, int killAfterStep) {
-    Play(session, R"(press "Yes"
-                     until scene GameScene
-                     press @continue
-                     bot 2
-                     focus off
-                     focus on)");
+constexpr std::string_view Resume = "press \"Yes\"\nuntil scene GameScene\npress @continue";
+
+// Opens a run with the script, plays it, stores it (where it may be stored) and settles it.
+void PlayAndSettle(Session& session, std::string_view opening, const Ending& ending, const std::string& dataFolder,
+                   int killAfterStep) {
+    Play(session, opening);
+    Play(session, "bot 2\nfocus off\nfocus on");
     ending.reach(session);
     Say("before " + Balances());
     KillPoints::Arm(dataFolder, killAfterStep);
@@ -110,7 +109,7 @@ TEST(Storage, AKillAtAnyStepOfAPayoutLeavesItPaidExactlyOnce) {
                 auto game = std::make_unique<Installation>();
                 game->CopyDataOf(veteran);
                 const Outcome outcome = game->Launch(
-                    [&](Session& session) { ResumeAndSettle(session, ending, game->data.Root(), killAfterStep); },
+                    [&](Session& session) { PlayAndSettle(session, Resume, ending, game->data.Root(), killAfterStep); },
                     seed);
                 return std::pair(std::move(game), outcome);
             };
@@ -175,21 +174,9 @@ TEST(Storage, ARunPlayedInPlaceOfAStoredOneKeptForLaterLosesNeither) {
                 game->backend.Write("GameData/cindervale.json", shortDay.Dump());
                 const Outcome outcome = game->Launch(
                     [&](Session& session) {
-                        Play(session, R"(press "Yes"
-                                         until scene GameScene
-                                         until text "Battle kept for later" 5
-                                         bot 2
-                                         focus off
-                                         focus on)");
-                        ending.reach(session);
-                        Say("before " + Balances());
-                        KillPoints::Arm(game->data.Root(), killAfterStep);
-                        ending.settle(session);
-                        if (!session.IsClosed())
-                            session.Wait(1); // for any late write
-                        SayKillPoints();
-                        if (!session.IsClosed())
-                            Say("paid " + Balances());
+                        PlayAndSettle(session,
+                                      "press \"Yes\"\nuntil scene GameScene\nuntil text \"Battle kept for later\" 5",
+                                      ending, game->data.Root(), killAfterStep);
                     },
                     seed);
                 game->backend.Write("GameData/cindervale.json", database); // the next day
