@@ -5,17 +5,24 @@
 namespace Game {
 namespace {
 
+// A number past what a float holds was read as the largest one.
+std::string Stored(float amount) {
+    constexpr float Most = std::numeric_limits<float>::max();
+    return std::abs(amount) < Most ? fmt::format("{}", amount)
+                                   : fmt::format("{}{} or more", amount < 0 ? "-" : "", Most);
+}
+
 void CorrectBalances(CurrencyContainer& balances, std::vector<std::string>& corrected) {
-    CurrencyContainer kept;
+    std::vector<CurrencyDefinition> kept;
     for (const CurrencyDefinition& balance : balances.CurrencyDefinitions()) {
         const float amount = balance.Amount();
         const float fitting = amount >= 0 ? std::min(amount, SaveService::MostCurrency) : 0;
         if (fitting != amount)
             corrected.push_back(fmt::format("the balance of {} is {}, which no play earns; it is now {}", balance.Id(),
-                                            amount, fitting));
-        kept.GetOrAddCurrency(balance.Id(), fitting);
+                                            Stored(amount), fitting));
+        kept.emplace_back(balance.Id(), fitting);
     }
-    balances = std::move(kept);
+    balances = CurrencyContainer(std::move(kept));
 }
 
 void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes, std::vector<std::string>& corrected) {
@@ -24,8 +31,8 @@ void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes, std::vector<std::st
         if (best.Value >= 0 && best.Value <= SaveService::LongestSurvival)
             kept.Add(best);
         else
-            corrected.push_back(
-                fmt::format("the best time of {} is {} s, which no run lasts; it is forgotten", best.Key, best.Value));
+            corrected.push_back(fmt::format("the best time of {} is {} s, which no run lasts; it is forgotten",
+                                            best.Key, Stored(best.Value)));
     }
     bestTimes = std::move(kept);
 }
