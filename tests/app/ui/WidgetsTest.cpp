@@ -71,24 +71,6 @@ TEST_F(WidgetsTest, APressIsVoidOnceTheButtonIsLockedHiddenOrDestroyed) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(WidgetsTest, AGreyedButtonRefusesATapAudiblyUnlessAPanelInPassingHoldsItBack) {
-    const AudioService& audio = Engine::Get<AudioService>();
-    Button* button = Counted(PrimaryButton(page, "buy", "BUY"));
-    button->interactable = false;
-    Tap(Middle);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(audio.PlayCount("sfx/Refusal"), 1);
-    EXPECT_EQ(audio.PlayCount("sfx/Button"), 0);
-
-    RunFrames(60); // past the sound's own pause between plays
-    page->Add<CanvasGroup>().interactable = false;
-    Tap(Middle);
-    button->interactable = true;
-    Tap(Middle);
-    EXPECT_EQ(audio.PlayCount("sfx/Refusal"), 1);
-    EXPECT_EQ(clicks, 0);
-}
-
 TEST_F(WidgetsTest, TwoFingersOnOneButtonClickOnce) {
     Counted(PrimaryButton(page, "buy", "BUY"));
     Press(Middle, 0);

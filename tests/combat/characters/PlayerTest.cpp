@@ -233,6 +233,25 @@ TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
     EXPECT_TRUE(player->spriteRenderer->IsActiveAndEnabled());
 }
 
+// His experience and his death are heard; a hurt, a heal, a level and a revival are not.
+TEST_F(PlayerTest, IsHeardOnlyGainingExperienceAndDying) {
+    SetAttribute("ReviveTimeTrigger", "0");
+    Start();
+    player->TakeDamage(10);
+    player->IncreaseHealth(5, /*showNumber=*/true);
+    player->AddXp(1000);
+    Wait(2);
+    player->TakeDamage(1000);
+    ASSERT_TRUE(RunUntil([] { return IsUp(RunStates::Revive); }));
+    Services::Get<CharacterService>().Revive();
+    Wait(0.5f);
+
+    EXPECT_EQ(Audio().PlayCount("sfx/Experience"), 1);
+    EXPECT_EQ(Audio().PlayCount("sfx/MaleDeath"), 1);
+    for (const char* silent : {"sfx/PlayerHurt", "sfx/Heal", "sfx/LevelUp", "sfx/Revive"})
+        EXPECT_EQ(Audio().PlayCount(silent), 0) << silent;
+}
+
 TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
     Start();
     auto& characters = Services::Get<CharacterService>();
