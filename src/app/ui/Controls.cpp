@@ -26,7 +26,9 @@ Button& OptionRow(SceneObject& list, const std::string& option, bool chosen) {
     Label(row, option, {.align = Align::Start, .wrap = false, .literal = true}, {.grow = 1});
     if (chosen)
         Icon(row, "ui/IconCheck", 56);
-    return *MakeButton(row, "option");
+    Button& button = *MakeButton(row, "option");
+    button.sound = {}; // a dropdown is as silent as the sliders and switches beside it
+    return button;
 }
 
 } // namespace

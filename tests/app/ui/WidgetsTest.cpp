@@ -105,7 +105,8 @@ TEST_F(WidgetsTest, WhatIsFadedOutIsNeitherDrawnNorReadNorInTheWay) {
     EXPECT_THAT(Renderer::Get().LastFrame().Quads(), IsEmpty());
 }
 
-TEST_F(WidgetsTest, SlidersSnapAndTogglesFlip) {
+// Unlike buttons, the settings' controls make no sound.
+TEST_F(WidgetsTest, SlidersSnapAndTogglesFlipSilently) {
     SceneObject* panel = Column(page, {.width = 800});
     Slider* blood = SliderRow(panel, "Blood");
     Toggle* smooth = ToggleRow(panel, "Smooth");
@@ -119,6 +120,7 @@ TEST_F(WidgetsTest, SlidersSnapAndTogglesFlip) {
     EXPECT_EQ(blood->fill->fillAmount, 1);
     Tap("Smooth");
     EXPECT_TRUE(smooth->IsOn());
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/Button"), 0);
 }
 
 TEST_F(WidgetsTest, DraggingAListScrollsWithoutClickingThenGlidesAndStopsAtTheEnd) {
@@ -235,11 +237,12 @@ TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WidgetsTest, ADropdownChoosesFromItsListOrClosesOnATapOutside) {
+TEST_F(WidgetsTest, ADropdownChoosesFromItsListSilentlyOrClosesOnATapOutside) {
     Dropdown* dropdown = DropdownField(page, "size", {"small", "large"});
     Tap("size");
     Tap(UiInspector::FindByLabel("large")->Center());
     EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/Button"), 0);
     Tap("size");
     Tap({20, 20});
     EXPECT_THAT(UiInspector::VisibleTexts(), ElementsAre("large"));
