@@ -99,7 +99,8 @@ TEST_F(MenuTest, AGoalIsReachedAtItsExactTimeAndPaysOnce) {
     EXPECT_FALSE(goals.CheckAchievementLock(goal));
 }
 
-// The menus have no music, and their popups, purchases and claims are heard only in the taps that make them.
+// The menus have no music, and their popups, purchases and claims are heard only in the taps that make them. Only a
+// purchase in the shop throws confetti.
 TEST_F(MenuTest, TheMenuIsHeardOnlyInItsTaps) {
     StartRun();
     Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
@@ -125,11 +126,16 @@ TEST_F(MenuTest, TheMenuIsHeardOnlyInItsTaps) {
     Play("wait 0.5");
     EXPECT_TRUE(Services::Get<UIStateService>().IsActive(MenuStates::GoalClaim));
     EXPECT_EQ(confetti(), 0);
+    Play("tap @continue\nwait 0.5");
+
+    Give(CurrencyIds::HardCurrency, 1000);
+    Play("tap @tab-shop\npress @buy-coin-stack\nwait 0.2");
+    EXPECT_GT(confetti(), 0) << "which only a purchase earns";
 
     EXPECT_EQ(audio.CurrentMusic(), "");
     EXPECT_GT(audio.PlayCount("sfx/Button"), 0);
     EXPECT_EQ(audio.PlayCount("sfx/Unlock"), unlocks);
-    for (const char* silent : {"sfx/Upgrade", "sfx/Refusal", "sfx/Reward"})
+    for (const char* silent : {"sfx/Upgrade", "sfx/Refusal", "sfx/Reward", "sfx/Purchase"})
         EXPECT_EQ(audio.PlayCount(silent), 0) << silent;
 }
 
