@@ -77,13 +77,16 @@ Task<> GameDataLoader::LoadGameDataAsync(std::string gameDataName) {
 
 Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string databaseName) {
     ShippedData::RequireSafeName(databaseName);
-    const std::optional<std::string> text =
-        co_await Services::Get<RealTimeDatabaseService>().Get(prefix + databaseName);
-    OrrowinLogger::Log("[GameDataLoader] LoadGameDataAsyncuse  RealTimeDatabaseService done ." + text.value_or(""));
-    if (!text)
+    const DatabaseRead read = co_await Services::Get<RealTimeDatabaseService>().Read(prefix + databaseName);
+    OrrowinLogger::Log("[GameDataLoader] LoadGameDataAsyncuse  RealTimeDatabaseService done ." +
+                       read.json.value_or(""));
+    if (read.failure)
+        throw std::runtime_error("the read failed: " + *read.failure);
+    if (!read.json)
         throw std::runtime_error("The database gave no document");
 
-    const std::string cleaned = WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*text, "AbilitiesData"), "LevelData");
+    const std::string cleaned =
+        WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*read.json, "AbilitiesData"), "LevelData");
     // A write that fails, as on a full disk, refuses the document like any other failure here: the shipped copy
     // serves, and no player's data is at stake. So it keeps no room on the disk, which a save may need.
     Files::Data().Write(databaseName + ".json", cleaned, Folder::Room::None);
