@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -50,20 +51,23 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
+    // The first step that fails names the cause: the system's, or else the encoder's own message.
+    std::optional<std::string> reason;
+    const auto note = [&reason](bool failed, const char* ownMessage) {
+        if (failed && !reason)
+            reason = errno ? std::strerror(errno) : ownMessage;
+        errno = 0;
+    };
     errno = 0;
-    const bool isEncoded = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) != 0;
-    int cause = errno;
-    const bool isFlushed = std::fflush(out) == 0 && !std::ferror(out);
-    cause = cause ? cause : errno;
-    const bool isClosed = std::fclose(out) == 0;
-    cause = cause ? cause : errno;
-    if (isEncoded && isFlushed && isClosed)
-        return;
-    const std::string reason = cause ? std::strerror(cause) : image.message;
+    note(png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) == 0, image.message);
+    note(std::fflush(out) != 0 || std::ferror(out), "the stream failed");
+    note(std::fclose(out) != 0, "the file could not be closed");
     png_image_free(&image);
+    if (!reason)
+        return;
     if (std::error_code ignored; isRegular)
         std::filesystem::remove(file, ignored);
-    throw fail(reason);
+    throw fail(*reason);
 }
 
 Bitmap Bitmap::Halved(int top, int bottom) const {
