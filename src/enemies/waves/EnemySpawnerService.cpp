@@ -10,6 +10,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/bosses/EnemyBossController.h"
 #include "enemies/waves/BossArrival.h"
 #include "enemies/waves/EnemyStrength.h"
 #include "enemies/waves/WaveTimetable.h"
@@ -55,7 +56,8 @@ void EnemySpawnerService::InitializationAtLevel(SceneObject* followTarget, float
     _radius = radius;
     _repeatsEnd = 0;
     _shortRows.clear();
-    _isFullFieldReported = false;
+    _isFullShareReported = {};
+    _bosses.clear();
 }
 
 bool EnemySpawnerService::IsSpawning() const {
@@ -168,8 +170,10 @@ void EnemySpawnerService::TakeFromPool(const EnemyWave& row, EnemyType kind, Vec
 }
 
 void EnemySpawnerService::SpawnBoss(const EnemyWave& row, EnemyType kind) {
-    if (StartBossArrival(row, kind, _radius, FollowTarget()))
+    if (EnemyBossController* boss = StartBossArrival(row, kind, _radius, FollowTarget())) {
+        _bosses.emplace_back(boss);
         ++TotalEnemiesSpawned;
+    }
     Services::Get<WaveTimetable>().Reset();
     _repeatsEnd = 0;
     EnemyManager::Instance()->DeSpawnAllEnemies();

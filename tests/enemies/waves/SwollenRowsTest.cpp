@@ -23,6 +23,24 @@ std::string Coyotes(int count) {
         count);
 }
 
+// A harmless, slow crowd that asks for more than the field holds, and fills each place that comes free at once.
+std::string SlowCrowd(int count, std::string_view extraMode = "") {
+    return fmt::format(
+        R"({{"Time": 0, "Name": "Monster_Coyote", "ShapeType": "CircleRnd", "InitialCount": {}, "SpawnInterval": 0,
+                          "Duration": 60, "Radius": 23, "EnemySize": 1, "EnemyHealth": 14, "EnemySpeed": 0.3,
+                          "ExtraMode": "{}", "AttackStrategy": "TargetClosestCharacterStrategy",
+                          "DisappearanceMode": "Teleport"}})",
+        count, extraMode);
+}
+
+// The first stage's own, but for its time, its size and its health.
+std::string Bull(int time, float radius = 0.4f) {
+    return fmt::format(R"({{"Time": {}, "Name": "Boss_Bull", "ShapeType": "Circle", "PositionMode": "Absolute",
+                          "Radius": {}, "EnemySize": 1, "EnemyHealth": 100, "EnemySpeed": 3.15, "EnemyDamage": 52,
+                          "AttackStrategy": "TargetPlayerStrategy", "DisappearanceMode": "NeverDie"}})",
+                       time, radius);
+}
+
 // Keeps the level going past the first five seconds.
 const char* const LastRow = R"({"Time": 600, "Name": "Event_Banter", "Duration": 1, "Description": "That was all."})";
 
@@ -52,6 +70,50 @@ TEST_F(SwollenRows, EightThousandRowsOfOneAtOnce) {
     std::vector<std::string> rows(8000, Coyotes(1));
     ExpectPlayWithAFullField(fmt::format("{}", fmt::join(rows, ", ")), "asks for 1 enemies; it gets 0");
     EXPECT_THAT(console.errors.at(0), testing::StartsWith("LevelData[0].Data["));
+}
+
+// The bound is against swollen rows: a full crowd keeps neither an elite, nor its chest, nor the boss away, and the
+// boss's kill still wins the stage.
+TEST_F(SwollenRows, AFullCrowdKeepsNoEliteAndNoBossAway) {
+    // An elite kind, and a kind that its row makes elite.
+    const auto elite = [](const char* kind, const char* extraMode) {
+        return fmt::format(R"({{"Time": 2, "Name": "{}", "ExtraMode": "{}", "ShapeType": "Single", "MinimumCount": 1,
+                                "Radius": 12, "EnemySize": 1, "EnemyHealth": 1, "EnemySpeed": 0.3,
+                                "AttackStrategy": "TargetPlayerStrategy", "DisappearanceMode": "NeverDie"}})",
+                           kind, extraMode);
+    };
+    SetWaves(fmt::format("[{}, {}, {}, {}, {}]", SlowCrowd(1200), elite("Elite_Cougar", ""),
+                         elite("Monster_Coyote", "Elite"), Bull(4), LastRow));
+    StartRun();
+    EnemyManager& enemies = *EnemyManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return enemies.GetActiveEnemiesAmount() == Most; }, 1.9f));
+    ASSERT_TRUE(RunUntil([&] { return enemies.GetActiveElitesAmount() == 2; }, 1));
+    EXPECT_EQ(enemies.GetCountOfEnemyType(EnemyType::Elite_Cougar), 1);
+    EXPECT_EQ(enemies.GetActiveEnemiesAmount(), Most + 2);
+    Play("until state bossHealth > 0 10");
+    EXPECT_EQ(enemies.GetActiveEnemiesAmount(), 0);
+    Play("bot 120\nuntil control @continue 10");
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("Data[0] asks for 1200 enemies; it gets 1000")));
+}
+
+// Rows that call themselves elite, or a boss row of many, cannot swell the field: elites and bosses have room of their
+// own, and no more.
+TEST_F(SwollenRows, ElitesAndBossesHaveRoomOfTheirOwnAndNoMore) {
+    constexpr int MostElites = EnemySpawnerService::MostElitesOnTheField;
+    SetWaves(fmt::format("[{}, {}, {}, {}]", SlowCrowd(8000), SlowCrowd(8000, "Elite"), Bull(3, 10), LastRow));
+    StartRun();
+    EnemyManager& enemies = *EnemyManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return enemies.GetActiveEnemiesAmount() == Most + MostElites; }, 2.9f));
+    EXPECT_EQ(enemies.GetActiveElitesAmount(), MostElites);
+    Play("until state bossHealth > 0 10");
+    EXPECT_THAT(console.errors,
+                ElementsAre(fmt::format("LevelData[0].Data[0] asks for 8000 enemies; it gets {0}, as the field holds "
+                                        "{0} at most",
+                                        Most),
+                            fmt::format("LevelData[0].Data[1] asks for 8000 elites; it gets {0}, as the field holds "
+                                        "{0} at most",
+                                        MostElites),
+                            "LevelData[0].Data[2] asks for 31 bosses; it gets 1, as the field holds 1 at most"));
 }
 
 TEST_F(SwollenRows, ALevelKeepsItsFirstRowsAndNoMore) {
