@@ -54,6 +54,7 @@ void EnemySpawnerService::InitializationAtLevel(SceneObject* followTarget, float
     _followTargetTransform = followTarget;
     _spawnRadius = spawnRadius;
     _radius = radius;
+    _spacing.SetSide(2 * radius);
     _repeatsEnd = 0;
     _shortRows.clear();
     _isFullShareReported = {};
@@ -110,7 +111,9 @@ void EnemySpawnerService::SpawnEnemy(const EnemyWave& wave, EnemyType enemyType,
     }
 
     const float ring = RingRadius(wave) + (rndRadius ? Random::Range(-radiusOffsetRange, radiusOffsetRange) : 0);
-    const Vec3 position = (spawnPosition ? *spawnPosition : RandomRingPoint(ring)) + offsetPosition;
+    Vec3 position = (spawnPosition ? *spawnPosition : RandomRingPoint(ring)) + offsetPosition;
+    if (!EnemyExtensions::IsBoss(enemyType))
+        position = _spacing.Place(position);
     if (IsOffTheMap(position))
         OrrowinLogger::LogWarning(OffTheMapWarning(position, wave) + DescribeLimits());
     else if (IsOnObstacle(enemyType, position))
@@ -123,6 +126,7 @@ void EnemySpawnerService::SpawnEnemy(const EnemyWave& wave, EnemyType enemyType,
 
 void EnemySpawnerService::SpawnSingleEnemy(const EnemyWave& wave, EnemyType enemyType, Vec3 spawnPosition,
                                            bool isSwarm) {
+    spawnPosition = _spacing.Place(spawnPosition);
     if (IsOffTheMap(spawnPosition))
         OrrowinLogger::LogWarning(OffTheMapWarning(spawnPosition, wave));
     else

@@ -10,6 +10,7 @@
 #include "core/Prelude.h"
 #include "enemies/EnemyType.h"
 #include "enemies/waves/SpawnShapes.h"
+#include "enemies/waves/SpawnSpacing.h"
 
 namespace Game {
 
@@ -98,6 +99,7 @@ private:
     std::set<const EnemyWave*> _shortRows;      // those that have been told that they get fewer
     std::array<bool, 3> _isFullShareReported{}; // and no row of that share has found room since
     std::vector<Ref<EnemyBossController>> _bosses;
+    SpawnSpacing _spacing;
 };
 
 } // namespace Game
