@@ -61,12 +61,11 @@ Vec3 SpawnSpacing::Place(Vec3 point) {
     for (std::size_t& i = own.searchFrom; i < nearest.size(); ++i) {
         const std::int64_t freeColumn = column + nearest[i].x, freeRow = row + nearest[i].y;
         Square& square = At(freeColumn, freeRow);
-        if (square.taken >= MostInASquare)
+        if (square.taken > 0)
             continue;
-        const int quarter = square.taken++;
-        const Vec2 within{0.25f + 0.5f * static_cast<float>(quarter % 2),
-                          0.25f + 0.5f * static_cast<float>(quarter / 2)};
-        const Vec2 place = (Vec2(static_cast<float>(freeColumn), static_cast<float>(freeRow)) + within) * _side;
+        // Alone, as bodies stand in a crowd that presses on the player.
+        square.taken = MostInASquare;
+        const Vec2 place = (Vec2(static_cast<float>(freeColumn), static_cast<float>(freeRow)) + 0.5f) * _side;
         return {place.x, place.y, point.z};
     }
     return point;

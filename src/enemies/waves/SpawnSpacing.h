@@ -10,11 +10,12 @@ namespace Game {
 
 // Keeps the enemies that come in one frame from piling up on one spot. Bodies that lie on one another cost the physics
 // a contact for each pair, so a pile of 1,000 costs half a million, and seconds for each second of play. A square of
-// the field as wide as a body takes a few; those that find it full go to the nearest square with room, and stand at its
-// quarters. Rows that do not pile keep every enemy exactly where they put it.
+// the field as wide as a body takes a few of those that are put in it; the others stand alone in the nearest empty
+// squares, as close as a crowd stands that presses on the player. Rows that do not pile keep every enemy where they put
+// it.
 class SpawnSpacing {
 public:
-    // In a square of `side`.
+    // Put in a square of `side`; a shipped formation puts at most three, one every unit along its outline.
     static constexpr int MostInASquare = 4;
 
     explicit SpawnSpacing(float side = 1) : _side(side) {}
@@ -27,7 +28,7 @@ private:
     using Key = std::uint64_t;
     struct Square {
         int taken = 0;
-        std::size_t searchFrom = 1; // the squares nearer than this one to it are full
+        std::size_t searchFrom = 1; // the squares nearer to it than this one are taken
     };
 
     Square& At(std::int64_t x, std::int64_t y);
