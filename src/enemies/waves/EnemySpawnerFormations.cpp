@@ -87,12 +87,15 @@ EnemySpawnerService::Share EnemySpawnerService::ShareOf(EnemyType kind, const En
     return EnemyExtensions::IsElite(stage ? stage->GetEnemyType(kind) : kind, row) ? Share::Elites : Share::Crowd;
 }
 
+int EnemySpawnerService::LiveBosses() const {
+    return static_cast<int>(std::ranges::count_if(_bosses, [](const auto& boss) { return boss && !boss->IsDead; }));
+}
+
 int EnemySpawnerService::Room(EnemyType kind, const EnemyWave& row) const {
     const EnemyManager& enemies = *EnemyManager::Instance();
     switch (ShareOf(kind, row)) {
-    case Share::Bosses:
-        return MostBossesOnTheField -
-               static_cast<int>(std::ranges::count_if(_bosses, [](const auto& boss) { return boss && !boss->IsDead; }));
+    // The debug panel's boss may come on top of them.
+    case Share::Bosses: return std::max(0, MostBossesOnTheField - LiveBosses());
     case Share::Elites: return std::max(0, MostElitesOnTheField - enemies.GetActiveElitesAmount());
     case Share::Crowd: break;
     }

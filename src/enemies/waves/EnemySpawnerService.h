@@ -70,6 +70,7 @@ private:
     Routine SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter);
 
     static Share ShareOf(EnemyType kind, const EnemyWave& row);
+    int LiveBosses() const;
     // How many more of the row's share it may bring now.
     int Room(EnemyType kind, const EnemyWave& row) const;
     // Of `asked` enemies, those that there is room for, counted in.
