@@ -34,8 +34,9 @@ public:
     static constexpr int MostEnemiesOnTheField = 1000;
     // A few times what a stage brings at once.
     static constexpr int MostElitesOnTheField = 20;
-    // Its kill wins the stage.
-    static constexpr int MostBossesOnTheField = 1;
+    // A stage brings one, and its kill wins it; the room left over keeps a boss that the debug panel brought, or a
+    // hosted row of a few, from costing the stage its own.
+    static constexpr int MostBossesOnTheField = 20;
 
     bool DebugMode = false; // labels each wave in the world
     int TotalEnemiesSpawned = 0;

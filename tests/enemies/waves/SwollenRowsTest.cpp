@@ -103,6 +103,7 @@ TEST_F(SwollenRows, AFullCrowdKeepsNoEliteAndNoBossAway) {
 // own, and no more.
 TEST_F(SwollenRows, ElitesAndBossesHaveRoomOfTheirOwnAndNoMore) {
     constexpr int MostElites = EnemySpawnerService::MostElitesOnTheField;
+    constexpr int MostBosses = EnemySpawnerService::MostBossesOnTheField;
     SetWaves(fmt::format("[{}, {}, {}, {}]", SlowCrowd(8000), SlowCrowd(8000, "Elite"), Bull(3, 10), LastRow));
     StartRun();
     EnemyManager& enemies = *EnemyManager::Instance();
@@ -116,7 +117,9 @@ TEST_F(SwollenRows, ElitesAndBossesHaveRoomOfTheirOwnAndNoMore) {
                             fmt::format("LevelData[0].Data[1] asks for 8000 elites; it gets {0}, as the field holds "
                                         "{0} at most",
                                         MostElites),
-                            "LevelData[0].Data[2] asks for 31 bosses; it gets 1, as the field holds 1 at most"));
+                            fmt::format("LevelData[0].Data[2] asks for 31 bosses; it gets {0}, as the field holds "
+                                        "{0} at most",
+                                        MostBosses)));
 }
 
 // A crowd that the bound lets through, laid on one spot: bodies on one another cost the physics a contact for each
