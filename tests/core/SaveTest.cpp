@@ -180,7 +180,6 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         {"UnlockedStages._array.1", R"("town")", "UnlockedStages._array[1]", "UnlockedStages"},
         {"SpireUpgrades", R"("none")", "SpireUpgrades: expected an object", "SpireUpgrades"},
         {"Currencies._currencyDefinitions.0._amount", R"("abc")", "_amount: expected a number", HardCurrency},
-        {"Currencies._currencyDefinitions.0._amount", "1e300", "_amount: 1e+300 is out of range", HardCurrency},
         {"Currencies._currencyDefinitions.1", "[5000]", "_currencyDefinitions[1]: expected an object", SoftCurrency},
         {"", "", "expected text, found an object", ""}, // the record stored as its object, not as its text
         // Not JSON
@@ -342,6 +341,58 @@ TEST_F(SaveTest, ImpossibleBalancesAndBestTimesAreCorrectedAndTheSaveKeptAside) 
     Relaunch();
     EXPECT_EQ(Balance(HardCurrency), SaveService::MostCurrency);
     EXPECT_TRUE(console.errors.empty());
+}
+
+// However far past its bound a number is, even past what a float holds, it is corrected as one just past it is.
+TEST_F(SaveTest, NumbersFarPastTheirBoundAreCorrectedAsThoseJustPastIt) {
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/false);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, 300});
+    Save().Record().SpireUpgrades.Add({"Health", 2});
+    const Json whole = Json::Parse(ToJsonText(Save().Record()));
+    constexpr float Most = SaveService::MostCurrency;
+    constexpr struct {
+        const char *path, *value, *line;
+        float hard, soft;
+        int bestTimes;
+        float spireLevel;
+    } Cases[] = {
+        {"Currencies._currencyDefinitions.0._amount", "1e12", "hardcurrency is 1000000000000", Most, 5000, 1, 2},
+        {"Currencies._currencyDefinitions.0._amount", "3.5e38", "hardcurrency is 3.4028235e+38 or more", Most, 5000, 1,
+         2},
+        {"Currencies._currencyDefinitions.0._amount", "1e308", "hardcurrency is 3.4028235e+38 or more", Most, 5000, 1,
+         2},
+        {"Currencies._currencyDefinitions.1._amount", "1e300", "softcurrency is 3.4028235e+38 or more", 900, Most, 1,
+         2},
+        {"Currencies._currencyDefinitions.1._amount", "-1e308", "softcurrency is -3.4028235e+38 or more", 900, 0, 1, 2},
+        {"LongestSurvivalTimePerStage._array.0.Value", "1e308", "level_001 is 3.4028235e+38 or more s", 900, 5000, 0,
+         2},
+        // No bound of the save's own: the spire takes it as a level past its last, as it does 1e12.
+        {"SpireUpgrades._array.0.Value", "1e308", nullptr, 900, 5000, 1, std::numeric_limits<float>::max()},
+    };
+    for (const auto& [path, value, line, hard, soft, bestTimes, spireLevel] : Cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", path, value));
+        Json save = whole;
+        SetValueAt(save, path, Json::Parse(value));
+        engine.reset();
+        for (const char* name : {"preferences.json", "preferences.backup.json", "preferences.damaged-1.json"})
+            Files::Data().Remove(name);
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            Files::Data().Write(name, Json().Set(SaveService::SaveDataKey, save.Dump()).Dump());
+        console.errors.clear();
+        Relaunch();
+
+        EXPECT_EQ(Balance(HardCurrency), hard);
+        EXPECT_EQ(Balance(SoftCurrency), soft);
+        EXPECT_EQ(Save().Record().LongestSurvivalTimePerStage.Count(), bestTimes);
+        ASSERT_EQ(Save().Record().SpireUpgrades.Count(), 1);
+        EXPECT_EQ(Save().Record().SpireUpgrades[0].Value, spireLevel);
+        if (line)
+            EXPECT_THAT(console.errors, testing::ElementsAre(HasSubstr(line)));
+        else
+            EXPECT_TRUE(console.errors.empty());
+        EXPECT_EQ(Files::Data().Exists("preferences.damaged-1.json"), line != nullptr);
+    }
 }
 
 // Only preferences.json is odd, and its good copy is whole: the good copy serves, and the odd one is kept aside before
@@ -647,6 +698,12 @@ TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
          [](auto& data) { data.Characters[0].WeaponsData.clear(); }},
         {stored("Characters.0.WeaponsData.0.Type", "99"), Mended,
          [](auto& data) { data.Characters[0].WeaponsData.clear(); }},
+        // A weapon listed again keeps the level that the run reached, wherever it stands.
+        {stored("Characters.0.WeaponsData.+", R"({"Status": 1, "CurrentLevel": 1, "Type": 2, "Equiped": true})"),
+         Mended, unchanged},
+        {edited({{"Characters.0.WeaponsData.0.CurrentLevel", "1"},
+                 {"Characters.0.WeaponsData.+", R"({"Status": 1, "CurrentLevel": 3, "Type": 2, "Equiped": true})"}}),
+         Mended, unchanged},
         {stored("EnemiesKilled", "-7"), Mended, [](auto& data) { data.EnemiesKilled = 0; }},
         {stored("EnemiesKilled", "1e20"), Mended, [](auto& data) { data.EnemiesKilled = 0; }},
         {[] {
@@ -726,22 +783,55 @@ TEST_F(SaveTest, OddCellsAreNamedInOneLine) {
     EXPECT_EQ(Files::Data().Read("gameRunCache.damaged-2.json"), snapshot.Dump());
 }
 
-// What a host lacks for a while does not cost the run, nor does the run played meanwhile settle it.
+// What a host lacks for a while does not cost the run, however many days it lasts: the run played meanwhile neither
+// settles it nor is stored over it, and the player is told of each store that it is not.
 TEST_F(SaveTest, SnapshotThatTodaysDataCannotResumeWaitsForAnotherDay) {
     BattleGameData run = Snapshot();
     run.RunId = "interrupted";
+    run.EnemiesKilled = 74;
     Runs().Store(run);
+    const std::string stored = Files::Data().Read("gameRunCache.json");
+    const struct {
+        const char* day;
+        int stages, weaponLevels;
+        float stageLength;
+    } Days[] = {{"weapons of one level", 3, 1, 900}, {"a shorter stage", 3, 3, 20}, {"two stages", 2, 3, 900}};
+    for (const auto& [day, stages, weaponLevels, stageLength] : Days) {
+        SCOPED_TRACE(day);
+        Relaunch();
+        int told = 0;
+        Runs().OnKeptForLater.Subscribe(Runs(), [&told] { ++told; });
+        // The start screen knows the stages; the game scene the rest, once the player has chosen to resume.
+        Runs().ValidateStage(stages);
+        if (Runs().IsGameRunCacheAvailable()) {
+            Runs().RequestLoad();
+            Runs().ValidateWeaponLevels([weaponLevels](WeaponType) { return weaponLevels; });
+            Runs().ValidateTime(stageLength);
+            EXPECT_FALSE(Runs().IsLoadRequested());
+            EXPECT_EQ(told, 1); // as the fresh run starts
+        }
+        EXPECT_TRUE(Runs().IsRunKeptForLater());
+        Runs().BeginRun();
+        BattleGameData fresh = Snapshot();
+        fresh.EnemiesKilled = 6;
+        fresh.RunId = Runs().CurrentRunId();
+        const int toldBefore = told;
+        Runs().Store(fresh);
+        Runs().Store(fresh);
+        EXPECT_EQ(told, toldBefore + 2);
+        EXPECT_EQ(Files::Data().Read("gameRunCache.json"), stored);
+        Runs().ClearSavedData(); // the fresh run's payout
+        EXPECT_EQ(Files::Data().Read("gameRunCache.json"), stored);
+    }
     Relaunch();
     Runs().ValidateStage(3);
     Runs().RequestLoad();
-    Runs().ValidateWeaponLevels([](WeaponType) { return 2; });
-    EXPECT_FALSE(Runs().IsLoadRequested());
-    Runs().BeginRun();
-    Runs().ClearSavedData();
-    Relaunch();
-    Runs().ValidateStage(3);
     Runs().ValidateWeaponLevels([](WeaponType) { return 3; });
-    EXPECT_TRUE(Runs().IsGameRunCacheAvailable());
+    Runs().ValidateTime(900);
+    ASSERT_TRUE(Runs().IsLoadRequested());
+    EXPECT_EQ(Runs().GetBattleGameData()->EnemiesKilled, 74);
+    EXPECT_EQ(Runs().CurrentRunId(), "interrupted");
+    EXPECT_FALSE(Runs().IsRunKeptForLater());
     EXPECT_EQ(console.errors.size(), 0u);
 }
 

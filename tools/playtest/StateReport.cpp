@@ -12,6 +12,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/waves/EnemyWave.h"
 #include "flow/GameModeHolder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"

@@ -46,18 +46,18 @@ void BuildMainMenuScene(SceneObject& root) {
     touches.Add<TouchManager>();
     touches.Add<TouchReader>().swipeThreshold = 120; // far more than a thumb rolls on a button
 
-    ConfettiController& confetti = Confetti(root);
+    ConfettiController& confetti = Confetti(root); // for the shop alone
     BuildMenuFrame(root);
     BuildStagesScreen(root);
     BuildLevelsScreen(root);
     BuildSpireScreen(root);
     BuildShopScreen(root, confetti);
     BuildSettingsScreen(root);
-    BuildRewardScreens(root, confetti);
+    BuildRewardScreens(root);
     BuildCharacterSelectionScreen(root, MenuStates::CharacterPicker);
     AddDebugShortcuts(root);
 
-    Engine::Get<AudioService>().PlayMusic("music/Menu");
+    Engine::Get<AudioService>().StopMusic(); // the menus have none of their own, and a run's ends with it
 }
 
 } // namespace Game

@@ -105,7 +105,7 @@ void AddChatFooter(Parent panel, UIAICOChat& chat) {
     chat._inputFieldRoot = input;
     chat._inputFieldPrompt = TextField(input, "chat-input", "Ask about foes, guns, anything", {.grow = 1});
     chat._btnSendRequest = IconButton(input, "chat-send", "ui/IconSend");
-    chat._btnSendRequest->sound = {};
+    chat._btnSendRequest->sound = "sfx/ChatSend";
     chat._aicoThinkingContainer = ThinkingDots(footer);
 }
 

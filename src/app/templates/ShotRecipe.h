@@ -24,7 +24,6 @@ struct ShotStreak {
 // How the objects of one weapon look and sound. Lengths are world units at a level scale of 1.
 struct ShotRecipe {
     std::string sound;
-    bool soundsOnHit = false;
     int poolSize = 0;
 
     std::string sprite;
@@ -35,7 +34,7 @@ struct ShotRecipe {
     std::optional<ShotStreak> streak;
 
     // Bottles
-    std::string puddle, burstSound;
+    std::string puddle;
 
     // In a boss's hands
     std::string hostileSound, hostileSprite, hostilePuddle;
@@ -43,8 +42,8 @@ struct ShotRecipe {
     Color landingMark; // where a hostile bottle will come down
     float hostileFlightSeconds = 0;
 
-    JSON_FIELDS(sound, soundsOnHit, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, burstSound,
-                hostileSound, hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
+    JSON_FIELDS(sound, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, hostileSound,
+                hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
 };
 
 // One of the fires that a bottle leaves.

@@ -54,9 +54,7 @@ void AddStreak(SceneObject& object, const ShotRecipe& recipe) {
 template <class T>
 T& AddHitbox(SceneObject& object, const ShotRecipe& recipe) {
     object.Add<CircleCollider>(recipe.radius, ColliderKind::Trigger);
-    T& instance = object.Add<T>();
-    instance.playsSoundOnHit = recipe.soundsOnHit;
-    return instance;
+    return object.Add<T>();
 }
 
 // Everything that a flying shot has in common. Gives its picture.
@@ -107,7 +105,6 @@ template <class T>
 void BuildBottle(SceneObject& object, const ShotRecipe& recipe) {
     T& bottle = AddHitbox<T>(object, recipe);
     bottle.picture = Dress(bottle, recipe).Host();
-    bottle.burstSound = recipe.burstSound;
     bottle.puddle = object.CreateChild("Puddle").Add<SpriteRenderer>(recipe.puddle, SortingLayer::GroundEffects);
     bottle.landingMark = object.CreateChild("Mark").Add<SpriteRenderer>("effects/Ring", SortingLayer::GroundEffects);
     bottle.landingMark->size = Vec2(2 * recipe.radius * MarkMargin);

@@ -8,7 +8,6 @@
 #include "core/OrrowinLogger.h"
 #include "core/time/TimeService.h"
 #include "flow/SceneTransitionManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -44,7 +43,6 @@ void UIAICOChat::OnDisable() {
 void UIAICOChat::OnSendRequestToLLM() {
     const std::string message = _inputFieldPrompt->Text();
     DisableInputField();
-    Engine::Get<AudioService>().Play("sfx/ChatSend");
 
     TaskHandle request;
     try {
@@ -87,8 +85,6 @@ std::string UIAICOChat::GameEvents() {
 void UIAICOChat::OnLlmResponded(const std::string& answer) {
     ChatHistory += "Nell Rawlins said: " + AnswerText::WithoutQuotes(answer);
     ResetInputField();
-    if (IsActiveAndEnabled())
-        Engine::Get<AudioService>().Play("sfx/ChatReceive");
 }
 
 void UIAICOChat::OnChatUpdate(const std::vector<LLMRequestService::AiCoResponse>& history) {

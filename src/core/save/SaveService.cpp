@@ -5,6 +5,13 @@
 namespace Game {
 namespace {
 
+// A number past what a float holds was read as the largest one.
+std::string Stored(float amount) {
+    constexpr float Most = std::numeric_limits<float>::max();
+    return std::abs(amount) < Most ? fmt::format("{}", amount)
+                                   : fmt::format("{}{} or more", amount < 0 ? "-" : "", Most);
+}
+
 // The first entry of a stored list that reads whole and is wanted.
 template <class Entry>
 std::optional<Entry> FindWhole(const Json& list, std::size_t count, const std::function<bool(const Entry&)>& isWanted) {
@@ -26,12 +33,13 @@ bool IsPossibleTime(float seconds) {
     return seconds >= 0 && seconds <= SaveService::LongestSurvival;
 }
 
+// A balance that no play leaves takes the good copy's where that one is possible, and is corrected where not.
 void CorrectBalances(CurrencyContainer& balances, const Json* goodCopy, std::vector<std::string>& corrected) {
-    CurrencyContainer kept;
+    std::vector<CurrencyDefinition> kept;
     for (const CurrencyDefinition& balance : balances.CurrencyDefinitions()) {
         const float amount = balance.Amount();
         if (IsPossibleBalance(amount)) {
-            kept.GetOrAddCurrency(balance.Id(), amount);
+            kept.push_back(balance);
             continue;
         }
         const Json& good = goodCopy ? (*goodCopy)["Currencies"]["_currencyDefinitions"] : Json();
@@ -40,13 +48,15 @@ void CorrectBalances(CurrencyContainer& balances, const Json* goodCopy, std::vec
                 return other.Id() == balance.Id() && IsPossibleBalance(other.Amount());
             });
         const float fitting = whole ? whole->Amount() : amount >= 0 ? std::min(amount, SaveService::MostCurrency) : 0;
-        corrected.push_back(fmt::format("the balance of {} is {}, which no play earns; {} {}", balance.Id(), amount,
-                                        whole ? "the good copy's serves:" : "it is now", fitting));
-        kept.GetOrAddCurrency(balance.Id(), fitting);
+        corrected.push_back(fmt::format("the balance of {} is {}, which no play earns; {} {}", balance.Id(),
+                                        Stored(amount), whole ? "the good copy's serves:" : "it is now", fitting));
+        kept.emplace_back(balance.Id(), fitting);
     }
-    balances = std::move(kept);
+    balances = CurrencyContainer(std::move(kept));
 }
 
+// A best time that no run leaves takes the good copy's of the same stage where that one is possible, and is forgotten
+// where not.
 void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes, const Json* goodCopy,
                          std::vector<std::string>& corrected) {
     FastArray<KeyValueSave> kept(bestTimes.Capacity());
@@ -62,9 +72,9 @@ void DropImpossibleTimes(FastArray<KeyValueSave>& bestTimes, const Json* goodCop
             });
         if (whole)
             kept.Add(*whole);
-        corrected.push_back(fmt::format("the best time of {} is {} s, which no run lasts; {}", best.Key, best.Value,
-                                        whole ? fmt::format("the good copy's serves: {} s", whole->Value)
-                                              : std::string("it is forgotten")));
+        corrected.push_back(fmt::format(
+            "the best time of {} is {} s, which no run lasts; {}", best.Key, Stored(best.Value),
+            whole ? fmt::format("the good copy's serves: {} s", whole->Value) : std::string("it is forgotten")));
     }
     bestTimes = std::move(kept);
 }

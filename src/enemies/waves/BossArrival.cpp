@@ -39,21 +39,21 @@ void Reveal(EnemyBossController& boss) {
 }
 
 // Sets the clone up, and keeps it hidden until the warning is over.
-bool OnBossSpawned(SceneObject& object, const EnemyWave& row, EnemyType kind, Vec3 point, float radius,
-                   SceneObject& player) {
+EnemyBossController* OnBossSpawned(SceneObject& object, const EnemyWave& row, EnemyType kind, Vec3 point, float radius,
+                                   SceneObject& player) {
     object.SetActive(false);
     auto* const boss = object.Get<EnemyBossController>();
     if (!boss)
-        return false;
+        return nullptr;
     const EnemyStrength strength = EnemyStrength::Of(row);
     boss->Initialize(row, kind, point, strength.speed, strength.health, strength.damage, radius, &player);
     Tweens::DelayedCall(boss, ConfigMap::enemyConfig->BossWarningDuration, [boss] { Reveal(*boss); });
-    return true;
+    return boss;
 }
 
 } // namespace
 
-bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
+EnemyBossController* StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
     if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
         map->TilemapDesert->Host().SetActive(false);
     FieldEffects::StartBossWarning();
@@ -63,7 +63,7 @@ bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneO
 
     const EnemyBossData* data = ConfigMap::enemyBossConfig->GetBossData(kind);
     SceneObject* const object = data ? Assets::InstantiateAssetReference(data->visualData.reference) : nullptr;
-    return object && OnBossSpawned(*object, row, kind, point, radius, player);
+    return object ? OnBossSpawned(*object, row, kind, point, radius, player) : nullptr;
 }
 
 } // namespace Game

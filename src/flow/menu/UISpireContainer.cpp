@@ -3,7 +3,6 @@
 #include "core/currency/CurrencyService.h"
 #include "flow/meta/SpireManager.h"
 #include "flow/ui/UIMotion.h"
-#include "platform/audio/AudioService.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,9 +59,7 @@ void UISpireContainer::ShowAffordable() {
 void UISpireContainer::OnUpgradeClicked() {
     const SpireType type = _spireDataInstance->type;
     const int nextLevel = _spireDataInstance->currentLevel + 1;
-    const bool isBought = SpireManager::Instance()->PurchaseNextLevel(type, nextLevel);
-    Engine::Get<AudioService>().Play(isBought ? "sfx/Upgrade" : "sfx/Refusal");
-    if (!isBought)
+    if (!SpireManager::Instance()->PurchaseNextLevel(type, nextLevel))
         return;
     Refresh();
     Services::Get<AnalyticsService>().TrackSacredSpireUpgradePurchased(EnumName(type), nextLevel);

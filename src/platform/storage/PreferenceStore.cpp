@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <array>
 #include <fmt/format.h>
 #include <utility>
 
@@ -42,7 +43,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() {
     _entries = _goodCopy = Json::Object();
-    _isDirty = true;
+    _isDirty = _isCleared = true;
 }
 
 bool PreferenceStore::Flush() {
@@ -50,9 +51,13 @@ bool PreferenceStore::Flush() {
         return true;
     try {
         const std::string text = FileText(_entries, MainFile);
-        _folder.Write(MainFile, text);
-        _folder.Write(BackupFile, text);
-        _isDirty = _isFailing = false;
+        // After everything was deleted, the good copy goes first: a kill between the two writes then leaves the old
+        // file whole, settings and all, where the other order would bring its save back from the good copy without
+        // them.
+        for (const std::string_view file :
+             _isCleared ? std::array{BackupFile, MainFile} : std::array{MainFile, BackupFile})
+            _folder.Write(file, text);
+        _isDirty = _isCleared = _isFailing = false;
     } catch (const FileError& error) {
         if (!std::exchange(_isFailing, true))
             Console::LogError(fmt::format("Progress and settings are not being saved. {}", error.what()));

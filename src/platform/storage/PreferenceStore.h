@@ -29,6 +29,8 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void DeleteKey(std::string_view key);
+    // The next flush writes the emptied file in one step that a kill cannot split: the next launch finds either
+    // everything as it was or nothing.
     void DeleteAll();
 
     // Puts right in a record what no play leaves there, such as a balance below zero, and says what it changed. Where
@@ -101,6 +103,7 @@ private:
     Json _entries = Json::Object();
     Json _goodCopy; // as it was at launch
     bool _isDirty = false;
+    bool _isCleared = false; // everything deleted, and not yet written so
     bool _isFailing = false;
 };
 

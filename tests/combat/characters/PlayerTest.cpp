@@ -17,12 +17,14 @@
 #include "enemies/ArenaTest.h"
 #include "enemies/EnemyController.h"
 #include "flow/ui/RunStates.h"
+#include "flow/ui/UIGameplayRevivePopup.h"
 #include "platform/audio/AudioService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIStateService.h"
 #include "support/Finger.h"
 
@@ -231,6 +233,28 @@ TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
     player->TakeDamage(1);
     EXPECT_EQ(Health(), 99);
     EXPECT_TRUE(player->spriteRenderer->IsActiveAndEnabled());
+}
+
+// His experience and his death are heard; a hurt, a heal, a level, the offer's countdown and a revival are not, and the
+// countdown only writes its seconds.
+TEST_F(PlayerTest, IsHeardOnlyGainingExperienceAndDying) {
+    SetAttribute("ReviveTimeTrigger", "0");
+    Start();
+    player->TakeDamage(10);
+    player->IncreaseHealth(5, /*showNumber=*/true);
+    player->AddXp(1000);
+    Wait(2);
+    player->TakeDamage(1000);
+    ASSERT_TRUE(RunUntil([] { return IsUp(RunStates::Revive); }));
+    Wait(0.1f);
+    EXPECT_EQ(FindFirst<UIGameplayRevivePopup>()->countdownText->Host().LocalScale(), Vec2(1));
+    Services::Get<CharacterService>().Revive();
+    Wait(0.5f);
+
+    EXPECT_EQ(Audio().PlayCount("sfx/Experience"), 1);
+    EXPECT_EQ(Audio().PlayCount("sfx/MaleDeath"), 1);
+    for (const char* silent : {"sfx/PlayerHurt", "sfx/Heal", "sfx/LevelUp", "sfx/Countdown", "sfx/Revive"})
+        EXPECT_EQ(Audio().PlayCount(silent), 0) << silent;
 }
 
 TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {

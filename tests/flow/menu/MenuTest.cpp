@@ -6,14 +6,19 @@
 #include "flow/dialogue/DialogService.h"
 #include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenu.h"
+#include "flow/meta/MicroAchievement.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/SpireManager.h"
 #include "flow/meta/Unlocks.h"
 #include "flow/shop/UIShopItemController.h"
+#include "flow/ui/UIMotion.h"
+#include "platform/audio/AudioService.h"
 #include "platform/base/Text.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UIStateService.h"
 #include "platform/ui/UiInspector.h"
+#include "platform/ui/UiParticles.h"
 
 namespace Game {
 
@@ -92,6 +97,46 @@ TEST_F(MenuTest, AGoalIsReachedAtItsExactTimeAndPaysOnce) {
     Play("expect state soft == 7");
     goal.SourceType = MicroAchievementSourceType::Companion;
     EXPECT_FALSE(goals.CheckAchievementLock(goal));
+}
+
+// The menus have no music, and their popups, purchases and claims are heard only in the taps that make them. Only a
+// purchase in the shop throws confetti.
+TEST_F(MenuTest, TheMenuIsHeardOnlyInItsTaps) {
+    StartRun();
+    Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
+    Save().UnlockedFeaturesNotifications.AddUnique(Unlocks::Spire);
+    const AudioService& audio = Engine::Get<AudioService>();
+    const int unlocks = audio.PlayCount("sfx/Unlock"); // her portrait's, in the run's introduction
+    LeaveForMenu();
+    const auto confetti = [] {
+        const ConfettiController& cannons = *FindFirst<ConfettiController>();
+        return cannons._uiParticleSystemLeft->Count() + cannons._uiParticleSystemRight->Count();
+    };
+    Play("wait 0.5");
+    EXPECT_TRUE(Services::Get<UIStateService>().IsActive(MenuStates::FeatureUnlock));
+    EXPECT_EQ(confetti(), 0);
+    Play("tap @continue\nwait 0.5");
+
+    Give(CurrencyIds::SoftCurrency, 1e6f);
+    Play("tap @tab-spire\nwait 0.5\ntap @buy-health\nwait 0.5");
+    EXPECT_EQ(SpireManager::Instance()->spireData.health.currentLevel, 1);
+
+    const MicroAchievement goal{.Id = "test", .Icon = "", .RewardAmount = 7};
+    MicroAchievementEvents::OnClaimAchievement.Invoke(goal);
+    Play("wait 0.5");
+    EXPECT_TRUE(Services::Get<UIStateService>().IsActive(MenuStates::GoalClaim));
+    EXPECT_EQ(confetti(), 0);
+    Play("tap @continue\nwait 0.5");
+
+    Give(CurrencyIds::HardCurrency, 1000);
+    Play("tap @tab-shop\npress @buy-coin-stack\nwait 0.2");
+    EXPECT_GT(confetti(), 0) << "which only a purchase earns";
+
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_GT(audio.PlayCount("sfx/Button"), 0);
+    EXPECT_EQ(audio.PlayCount("sfx/Unlock"), unlocks);
+    for (const char* silent : {"sfx/Upgrade", "sfx/Refusal", "sfx/Reward", "sfx/Purchase"})
+        EXPECT_EQ(audio.PlayCount(silent), 0) << silent;
 }
 
 TEST_F(MenuTest, TheBestTimeIsShownInMinutesAndSeconds) {

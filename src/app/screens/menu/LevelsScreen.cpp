@@ -10,7 +10,7 @@ namespace Game {
 void BuildLevelsScreen(SceneObject& scene) {
     // Beneath the spire that its switch opens over it.
     auto screen = FullScreen(scene, "Levels", Theme::Order::Page - 1);
-    screen->Add<PopIn>(1.0f).sound = "sfx/Panel";
+    screen->Add<PopIn>(1.0f);
     auto& levels = screen->Add<UIMainMenuLevels>();
     levels._gameSpireState = MenuStates::SpireOverLevels;
 

@@ -16,7 +16,7 @@ void BuildSpireScreen(SceneObject& scene);
 void BuildShopScreen(SceneObject& scene, ConfettiController& confetti);
 void BuildSettingsScreen(SceneObject& scene);
 // The announcements of unlocks, and the reward of a goal.
-void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti);
+void BuildRewardScreens(SceneObject& scene);
 
 // The plainer stage picker, which a tester can put behind the stages tab in place of the carousel.
 void BuildLevelsScreen(SceneObject& scene);

@@ -4,7 +4,6 @@
 #include "combat/weapons/objects/FlameEffect.h"
 #include "core/helpers/Easings.h"
 #include "core/time/TimeService.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
@@ -46,7 +45,6 @@ Routine BoomStickBulletInstance::Move(Vec2 target, float speed) {
     picture->SetActive(false);
     landingMark->SetEnabled(false);
     _rotateTween.Kill();
-    Engine::Get<AudioService>().Play(burstSound);
     OnFinishMove();
 }
 
