@@ -139,10 +139,13 @@ TEST_F(Companion, DiesOnceAndFightsOnWhenRevived) {
     Her().TakeDamage(7);
     EXPECT_EQ(Her().CurrentHealth().Value(), 0);
     EXPECT_FALSE(Her().IsActive());
-    EXPECT_NE(FindByName("FallenCompanion"), nullptr);
+    // Her body goes with her object: nothing of her is left on the ground.
+    const Sprite her = Her()._renderer->GetSprite();
+    EXPECT_FALSE(std::ranges::any_of(FindAll<SpriteRenderer>(), [&](const SpriteRenderer* sprite) {
+        return sprite->IsActiveAndEnabled() && sprite->GetSprite() == her;
+    }));
     Wait(4);
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(FindByName("FallenCompanion"), nullptr);
 
     Services::Get<CharacterService>().Revive();
     EXPECT_EQ(Her().Position2D(), PlayerPosition() - Vec2(2, 0));

@@ -52,7 +52,6 @@ void BuildMainMenuScene(SceneObject& root) {
     BuildLevelsScreen(root);
     BuildSpireScreen(root);
     BuildShopScreen(root, confetti);
-    BuildSettingsScreen(root);
     BuildRewardScreens(root, confetti);
     BuildCharacterSelectionScreen(root, MenuStates::CharacterPicker);
     AddDebugShortcuts(root);

@@ -4,7 +4,6 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/WeaponTemplates.h"
 #include "combat/effects/SpriteFlash.h"
-#include "companion/FallenFigure.h"
 #include "companion/states/AttackStates.h"
 #include "companion/states/ErrandStates.h"
 #include "companion/states/FollowStates.h"
@@ -65,7 +64,6 @@ void BuildCompanion(SceneObject& object) {
     companion._playerupgradeSound = "sfx/Upgrade";
     companion.gait = config.gait;
 
-    object.Add<FallenFigure>()._living = body.sprite;
     AddWeapons(object);
 }
 

@@ -13,8 +13,8 @@ inline constexpr Platform::UIState Levels{"Levels", "MenuPage"}, SpireOverLevels
 // The popups over them.
 inline constexpr Platform::UIState FeatureUnlock{"FeatureUnlock"}, StageUnlock{"StageUnlock"};
 inline constexpr Platform::UIState CharacterUnlock{"CharacterUnlock"}, CharacterUnlock3{"CharacterUnlock3"};
-inline constexpr Platform::UIState GoalClaim{"GoalClaim"}, Settings{"Settings"}, CharacterPicker{"CharacterPicker"};
-inline constexpr Platform::UIState Popups[]{FeatureUnlock, StageUnlock, CharacterUnlock, CharacterUnlock3,
-                                            GoalClaim,     Settings,    CharacterPicker};
+inline constexpr Platform::UIState GoalClaim{"GoalClaim"}, CharacterPicker{"CharacterPicker"};
+inline constexpr Platform::UIState Popups[]{FeatureUnlock,    StageUnlock, CharacterUnlock,
+                                            CharacterUnlock3, GoalClaim,   CharacterPicker};
 
 } // namespace Game::MenuStates

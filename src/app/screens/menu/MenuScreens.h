@@ -14,7 +14,6 @@ void BuildStagesScreen(SceneObject& scene);
 // Needs the scene's SpireManager, whose data decides the number of rungs.
 void BuildSpireScreen(SceneObject& scene);
 void BuildShopScreen(SceneObject& scene, ConfettiController& confetti);
-void BuildSettingsScreen(SceneObject& scene);
 // The announcements of unlocks, and the reward of a goal.
 void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti);
 
