@@ -171,10 +171,11 @@ TEST_F(MenuTest, ATileTappedWithoutAnAdDoesNotCollectOnALaterOne) {
 }
 
 TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStagesAndItsSpireGoesWithIt) {
+    Play("config menu.json stagesPage \"Levels\"");
     StartRun();
     Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
     LeaveForMenu();
-    Play("key F1\npress \"Levels panel\"\nwait 1");
+    Play("wait 1");
     EXPECT_FALSE(CanTap("next"));
     Unlocks::UnlockStage(LevelIds::Level2);
     Play(R"(until text "New Stage" 1

@@ -38,6 +38,20 @@ Button* TabButton(Parent row, std::string name, Sprite icon, std::string caption
     return MakeButton(TabPlate(row, icon, std::move(caption)), std::move(name));
 }
 
+struct MenuLayoutConfig {
+    std::string stagesPage;
+
+    JSON_FIELDS(stagesPage)
+};
+
+UIState StagesPage() {
+    const std::string page = Files::LoadContent<MenuLayoutConfig>("config/menu.json").stagesPage;
+    for (const UIState state : {MenuStates::Stages, MenuStates::Levels})
+        if (page == state.name)
+            return state;
+    throw std::runtime_error("config/menu.json: stagesPage is neither Stages nor Levels but " + page);
+}
+
 void TabBar(Parent bars) {
     Block(bars, Theme::Ink, {.anchor = BottomEdge, .height = 150});
     auto row = Row(bars, {.anchor = BottomEdge, .y = -16, .gap = 14, .padding = Insets(14, 0), .align = Align::End});
@@ -45,7 +59,7 @@ void TabBar(Parent bars) {
     bar.growScaleArray.fill(1.05f);
     bar.moveUpDistanceArray.fill(10);
     bar._shopState = MenuStates::Shop;
-    bar._mainMenuLevelsState = MenuStates::Stages;
+    bar._mainMenuLevelsState = StagesPage();
     bar._gameSpireState = MenuStates::Spire;
     bar.buttons[UIMainMenuBar::ShopTab] = TabButton(row, "tab-shop", "ui/IconShop", "SHOP");
     bar.buttons[UIMainMenuBar::StagesTab] = TabButton(row, "tab-stages", "ui/IconStages", "STAGES");

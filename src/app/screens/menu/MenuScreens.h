@@ -17,7 +17,7 @@ void BuildShopScreen(SceneObject& scene, ConfettiController& confetti);
 // The announcements of unlocks, and the reward of a goal.
 void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti);
 
-// The plainer stage picker, which a tester can put behind the stages tab in place of the carousel.
+// The plainer stage picker, which config/menu.json can put behind the stages tab in place of the carousel.
 void BuildLevelsScreen(SceneObject& scene);
 
 } // namespace Game
