@@ -70,6 +70,7 @@ TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
     EXPECT_EQ(health.currentLevel, 2);
     const Sprite shortFace = ButtonFace("buy-health");
     Give(CurrencyIds::SoftCurrency, 0.5f);
+    Play("wait 0.1");
     EXPECT_EQ(ButtonFace("buy-health"), shortFace);
     Play(R"(press @buy-health
             expect state soft == 0
