@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "combat/characters/ICharacter.h"
-#include "platform/physics/LayerMatrix.h"
 #include "platform/Forward.h"
+#include "platform/physics/LayerMatrix.h"
 
 namespace Game {
 
