@@ -115,6 +115,18 @@ TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
     EXPECT_FALSE(bar.Host().IsActive());
 }
 
+// However high the maximum climbs, his bar and hers keep one scale: a point of health is as wide on either.
+TEST_F(PlayerTest, TheBarIsAsWideAsItsMaximumHoweverHighItClimbs) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    for (const float multiplier : {1.5f, 4.0f, 12.0f}) {
+        player->SetMaxHealthMultiplier(multiplier);
+        EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x,
+                        static_cast<float>(player->MaxHealth().Value()) / player->HealthBarScaleFactor())
+            << "at a maximum of " << player->MaxHealth().Value();
+    }
+}
+
 // Hit after hit, the bar still shows what is left at a glance, instead of a health that he has already lost.
 TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
     Start();
