@@ -2,7 +2,6 @@
 
 #include "core/currency/CurrencyService.h"
 #include "flow/meta/SpireManager.h"
-#include "flow/ui/UIMotion.h"
 #include "platform/audio/AudioService.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -67,8 +66,6 @@ void UISpireContainer::OnUpgradeClicked() {
     Refresh();
     Services::Get<AnalyticsService>().TrackSacredSpireUpgradePurchased(EnumName(type), nextLevel);
 
-    PopOnce(recapTextNumber->Host());
-    PopOnce(*spireItems.at(nextLevel));
     Tweens::Kill(*this);
     Tweens::To(this, ladder->NormalizedPosition(), PositionOfNextRung(), 0.35f,
                [this](float position) { ladder->SetNormalizedPosition(position); });

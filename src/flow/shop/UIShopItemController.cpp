@@ -193,7 +193,6 @@ void UIShopItemController::SetAffordable(bool canAfford) {
 void UIShopItemController::Celebrate() {
     Engine::Get<AudioService>().Play("sfx/Purchase");
     _confettiController->PlayConfetti();
-    PopOnce(Host());
 }
 
 } // namespace Game
