@@ -38,22 +38,18 @@ struct ShotRecipe {
     std::string puddle, burstSound;
 
     // In a boss's hands
-    std::string hostileSound, hostileSprite, hostilePuddle;
-    Color hostileTrail;
-    Color landingMark; // where a hostile bottle will come down
-    float hostileFlightSeconds = 0;
+    std::string hostileSound;
 
     JSON_FIELDS(sound, soundsOnHit, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, burstSound,
-                hostileSound, hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
+                hostileSound)
 };
 
 // One of the fires that a bottle leaves.
 struct FlameRecipe {
     int poolSize = 0;
-    std::string hostileSprite;
     ParticleSettings fire;
 
-    JSON_FIELDS(poolSize, hostileSprite, fire)
+    JSON_FIELDS(poolSize, fire)
 };
 
 // content/config/shots.json, read once in a launch.
