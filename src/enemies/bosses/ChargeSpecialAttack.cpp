@@ -88,7 +88,6 @@ void ChargeSpecialAttack::PrepareTargetPosition() {
         const Vec2 direction = Normalized(player - Position2D());
         const auto obstacle = Physics::Raycast(Position2D(), direction, AimRange, Layers::Obstacles);
         _targetPos = obstacle ? obstacle->point - direction * ObstacleMargin : player + direction * Overrun;
-        OwnerEntity->UpdateSpriteDirection(player);
     }
     ShowAim();
 }
