@@ -31,6 +31,7 @@ namespace States = EnemyBossStates;
 
 constexpr float BossMass = 2000, BossDrag = 10;
 constexpr float EntranceSeconds = 1.1f; // it stands while it fades in
+constexpr float ShadowWidth = 0.8f;     // of his frame
 
 AnimatorController Brain() {
     AnimatorController brain;
@@ -107,6 +108,11 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     body.SetMass(BossMass);
     body.drag = BossDrag;
     object.Add<CircleCollider>(data.bodyRadius);
+
+    auto& shadow = object.Add<SpriteRenderer>("effects/Shadow", SortingLayer::Shadows);
+    shadow.offset.y = feet;
+    shadow.size =
+        shadow.GetSprite().WorldSize() * (ShadowWidth * sheet.WorldSize().x / shadow.GetSprite().WorldSize().x);
 
     auto& boss = object.Add<EnemyBossController>();
     boss.specialAttacksHandler = object.Add<SpecialAttacksHandler>();
