@@ -8,6 +8,7 @@
 #include "combat/weapons/WeaponsHandler.h"
 #include "combat/weapons/objects/BoomStickBulletInstance.h"
 #include "core/assets/ConfigMap.h"
+#include "core/time/TimeService.h"
 #include "enemies/bosses/ChargeSpecialAttack.h"
 #include "enemies/bosses/EnemyBossController.h"
 #include "enemies/bosses/EnemyBossEntity.h"
@@ -122,6 +123,25 @@ TEST_F(BossFight, ABottleBurnsAPlayerWhoStandsWhereItLands) {
     const int health = Health();
     Wait(1.5f);
     EXPECT_LT(Health(), health);
+}
+
+// His bottles are the hero's: they stay in the air for 1 / speed seconds of game time, as the hero's do.
+TEST_F(BossFight, HisBottlesFlyAsLongAsTheHerosAtTheirSpeed) {
+    Meet("Boss_InfernalSheriff", 90000);
+    AwaitBoss();
+    boss->enemyBossEntity->Speed = {};
+    const auto flying = [] {
+        for (BoomStickBulletInstance* bottle : FindAll<BoomStickBulletInstance>())
+            if (bottle->IsFromEnemy && bottle->picture->IsActiveInHierarchy())
+                return bottle;
+        return static_cast<BoomStickBulletInstance*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return flying() != nullptr; }));
+    const Ref<BoomStickBulletInstance> bottle = flying();
+    const TimeService& time = Services::Get<TimeService>();
+    const float thrown = time.Time();
+    ASSERT_TRUE(RunUntil([&] { return !bottle->picture->IsActiveInHierarchy(); }, 3));
+    EXPECT_NEAR(time.Time() - thrown, 1 / bottle->Weapon->Speed(), 0.05f);
 }
 
 TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {
