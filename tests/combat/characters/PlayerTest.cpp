@@ -263,6 +263,24 @@ TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
     EXPECT_TRUE(player->PlayerIsDeath());
 }
 
+// A stored run sets the maximum plainly, as it sets the health: the bar keeps the width that the run's start gave it
+// until the maximum is worked out again, by a max-health item or a level, and shows the health against the maximum.
+TEST_F(PlayerTest, AStoredMaximumLeavesTheBarsWidthUntilItIsWorkedOutAgain) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    auto& characters = Services::Get<CharacterService>();
+    std::vector<CharacterBattleGameData> records = characters.GetCharacterData();
+    records.resize(1);
+    records[0].MaxHealth = 140;
+    records[0].Health = 70;
+    characters.SetCharacterData(records);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 100.0f / 4);
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 0.5f);
+    player->SetMaxHealthMultiplier(1.4f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 140.0f / 4);
+}
+
 TEST_F(PlayerTest, TheTeleportMovesHimAndClearsUp) {
     Start();
     const Vec3 from = player->Transform().Position();
