@@ -1,7 +1,6 @@
 #include "flow/menu/UISpireContainer.h"
 
 #include "flow/meta/SpireManager.h"
-#include "flow/ui/UIMotion.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -53,8 +52,6 @@ void UISpireContainer::OnUpgradeClicked() {
     Refresh();
     Services::Get<AnalyticsService>().TrackSacredSpireUpgradePurchased(EnumName(type), nextLevel);
 
-    PopOnce(recapTextNumber->Host());
-    PopOnce(*spireItems.at(nextLevel));
     Tweens::Kill(*this);
     Tweens::To(this, ladder->NormalizedPosition(), PositionOfNextRung(), 0.35f,
                [this](float position) { ladder->SetNormalizedPosition(position); });
