@@ -37,22 +37,17 @@ struct ShotRecipe {
     std::string puddle;
 
     // In a boss's hands
-    std::string hostileSound, hostileSprite, hostilePuddle;
-    Color hostileTrail;
-    Color landingMark; // where a hostile bottle will come down
-    float hostileFlightSeconds = 0;
+    std::string hostileSound;
 
-    JSON_FIELDS(sound, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, hostileSound,
-                hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
+    JSON_FIELDS(sound, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, hostileSound)
 };
 
 // One of the fires that a bottle leaves.
 struct FlameRecipe {
     int poolSize = 0;
-    std::string hostileSprite;
     ParticleSettings fire;
 
-    JSON_FIELDS(poolSize, hostileSprite, fire)
+    JSON_FIELDS(poolSize, fire)
 };
 
 // content/config/shots.json, read once in a launch.

@@ -81,7 +81,6 @@ void EffectManager::PlayImpact(CachedPool& pool, Vec3 position) {
     PooledObject* impact = pool.Acquire();
     if (!impact)
         return;
-    impact->gameObj->SetRotation(Random::Cosmetic().Range(0.0f, 360.0f)); // so that no two look alike
     Show(*impact->gameObj, position, Vec3(1));
     pool.Get()->Return(impact, HitSeconds);
 }

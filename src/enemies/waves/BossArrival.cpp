@@ -9,7 +9,6 @@
 #include "enemies/waves/EnemyStrength.h"
 #include "enemies/waves/FieldEffects.h"
 #include "enemies/world/MapManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
 #include "platform/tween/Tweens.h"
@@ -19,19 +18,11 @@ namespace {
 
 constexpr float FadeInDelay = 0.1f, FadeInDuration = 1;
 
-// Above the player, or below him where that would be behind the map's border.
-Vec3 BossPoint(Vec3 player) {
-    const MapManager* map = MapManager::Instance();
-    const Vec3 above = player + FieldEffects::BossOffset;
-    return !map || map->IsInLimit(above) ? above : player - FieldEffects::BossOffset;
-}
-
 void Reveal(EnemyBossController& boss) {
     SpriteRenderer& sprite = *boss.spriteRenderer;
     sprite.color.a = 0;
     boss.Host().SetActive(true);
     FieldEffects::EndBossWarning();
-    Engine::Get<AudioService>().Play("sfx/BossArrival");
     Tweens::To(sprite, 0.0f, 1.0f, FadeInDuration, [&sprite](float alpha) {
         sprite.color.a = alpha;
     }).SetDelay(FadeInDelay);
@@ -57,7 +48,7 @@ EnemyBossController* StartBossArrival(const EnemyWave& row, EnemyType kind, floa
     if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
         map->TilemapDesert->Host().SetActive(false);
     FieldEffects::StartBossWarning();
-    const Vec3 point = BossPoint(player.Position());
+    const Vec3 point = player.Position() + FieldEffects::BossOffset; // he walks in from above the player
     FieldEffects::Place(VFXType::RingOfFire, player.Position());
     FieldEffects::Place(VFXType::BossSpawn, point);
 

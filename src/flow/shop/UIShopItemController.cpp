@@ -189,7 +189,6 @@ void UIShopItemController::SetAffordable(bool canAfford) {
 
 void UIShopItemController::Celebrate() {
     _confettiController->PlayConfetti();
-    PopOnce(Host());
 }
 
 } // namespace Game

@@ -48,6 +48,7 @@ Routine UIGameplayRevivePopup::CountDown() {
 
 void UIGameplayRevivePopup::OnClick_ReviveWithCurrency() {
     _countdown.Stop();
+    // Saved at once: nothing else writes the save before the run ends, so a kill meanwhile would hand the price back.
     if (Services::Get<CurrencyService>().PayCurrencyAmount(CurrencyIds::HardCurrency, _revivePrice,
                                                            /*forceSave=*/true))
         Revive(/*wasAd=*/false);

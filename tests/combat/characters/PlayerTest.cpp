@@ -117,6 +117,18 @@ TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
     EXPECT_FALSE(bar.Host().IsActive());
 }
 
+// However high the maximum climbs, his bar and hers keep one scale: a point of health is as wide on either.
+TEST_F(PlayerTest, TheBarIsAsWideAsItsMaximumHoweverHighItClimbs) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    for (const float multiplier : {1.5f, 4.0f, 12.0f}) {
+        player->SetMaxHealthMultiplier(multiplier);
+        EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x,
+                        static_cast<float>(player->MaxHealth().Value()) / player->HealthBarScaleFactor())
+            << "at a maximum of " << player->MaxHealth().Value();
+    }
+}
+
 // Hit after hit, the bar still shows what is left at a glance, instead of a health that he has already lost.
 TEST_F(PlayerTest, TheBarKeepsUpWithHitAfterHit) {
     Start();
@@ -273,6 +285,24 @@ TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
     EXPECT_EQ(player->Transform().Position2D(), Vec2(3, 4));
     EXPECT_EQ(Health(), 30 - 140);
     EXPECT_TRUE(player->PlayerIsDeath());
+}
+
+// A stored run sets the maximum plainly, as it sets the health: the bar keeps the width that the run's start gave it
+// until the maximum is worked out again, by a max-health item or a level, and shows the health against the maximum.
+TEST_F(PlayerTest, AStoredMaximumLeavesTheBarsWidthUntilItIsWorkedOutAgain) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    auto& characters = Services::Get<CharacterService>();
+    std::vector<CharacterBattleGameData> records = characters.GetCharacterData();
+    records.resize(1);
+    records[0].MaxHealth = 140;
+    records[0].Health = 70;
+    characters.SetCharacterData(records);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 100.0f / 4);
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 0.5f);
+    player->SetMaxHealthMultiplier(1.4f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 140.0f / 4);
 }
 
 TEST_F(PlayerTest, TheTeleportMovesHimAndClearsUp) {
