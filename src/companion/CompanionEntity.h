@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "combat/characters/ICharacter.h"
-#include "companion/CompanionGait.h"
 #include "platform/Forward.h"
+#include "platform/physics/LayerMatrix.h"
 
 namespace Game {
 
@@ -31,7 +31,6 @@ public:
     Ref<CircleCollider> _magnetCollider;
     Ref<SceneObject> _upgradeObject, _stepSmokeVFX;
     std::string _playerupgradeSound;
-    CompanionGait gait;
 
     // What the states tell each other
     Ref<SceneObject> CurrentTarget; // the pick-up that she is going for

@@ -37,6 +37,7 @@ void CompanionEntity::UpdateFacing(Vec2 input) {
     _previousDirection = input;
 }
 
+// At full speed, straight for the target or along a path where the way is narrow.
 void CompanionEntity::MoveTo(Vec2 target) {
     if (Distance(target, _lastTarget) > SameTargetDistance)
         _lastTarget = target;
@@ -45,10 +46,7 @@ void CompanionEntity::MoveTo(Vec2 target) {
     const float distance = Distance(position, _lastTarget);
     const bool isClear =
         !Physics::CircleCast(position, ClearWayRadius, _lastTarget - position, distance, _obstaclesLayerMask);
-    const Vec2 heading = isClear
-                             ? InputTowardsTarget(_lastTarget)
-                             : gait.Skirt(position, DirectionFollowingPath(_lastTarget), distance, _obstaclesLayerMask);
-    Move(gait.Ease(_facingDirection, heading, distance));
+    Move(isClear ? InputTowardsTarget(_lastTarget) : DirectionFollowingPath(_lastTarget));
 }
 
 Vec2 CompanionEntity::InputTowardsTarget(Vec2 target) const {

@@ -18,14 +18,15 @@ namespace Game {
 namespace {
 
 // A document that parses can still lack what a run is made of; such a one is as wrongly typed as any. A run goes on
-// without weapons or pick-ups, whose loads say what they lack, so those tables may be empty.
+// without weapons or pick-ups, whose loads say what they lack, so those tables may be empty. It goes on without
+// attributes too, each of which its reader then does without: only an empty list of them would end the load.
 void RequireTables(const RootObject& document) {
     const std::pair<const char*, bool> tables[] = {
         {"LevelData", document.LevelData.empty()},
         {"CameraSettings", document.CameraSettings.empty()},
         {"CharacterData", document.CharacterData.empty()},
         {"LevelingData", document.LevelingData.empty()},
-        {"GameParameters", !document.GameParameters || document.GameParameters->empty()}};
+        {"GameParameters", document.GameParameters && document.GameParameters->empty()}};
     for (const auto& [table, isMissing] : tables)
         if (isMissing)
             throw std::runtime_error(fmt::format("{}: expected a list of at least one sheet", table));
@@ -34,6 +35,8 @@ void RequireTables(const RootObject& document) {
 // An attribute that the start of a run reads, and that does not convert to its type, would stop every run from
 // starting. The others go to their readers, which show the conversion error and go on without the value.
 void RequireReadableAttributes(const RootObject& document) {
+    if (!document.GameParameters)
+        return;
     const auto& rows = document.GameParameters->front().data;
     for (std::size_t row = 0; rows && row < rows->size(); ++row) {
         const auto& [key, value] = (*rows)[row];
@@ -74,13 +77,16 @@ Task<> GameDataLoader::LoadGameDataAsync(std::string gameDataName) {
 
 Task<> GameDataLoader::LoadDataFromDatabase(std::string prefix, std::string databaseName) {
     ShippedData::RequireSafeName(databaseName);
-    const std::optional<std::string> text =
-        co_await Services::Get<RealTimeDatabaseService>().Get(prefix + databaseName);
-    OrrowinLogger::Log("[GameDataLoader] LoadGameDataAsyncuse  RealTimeDatabaseService done ." + text.value_or(""));
-    if (!text)
+    const DatabaseRead read = co_await Services::Get<RealTimeDatabaseService>().Read(prefix + databaseName);
+    OrrowinLogger::Log("[GameDataLoader] LoadGameDataAsyncuse  RealTimeDatabaseService done ." +
+                       read.json.value_or(""));
+    if (read.failure)
+        throw std::runtime_error("the read failed: " + *read.failure);
+    if (!read.json)
         throw std::runtime_error("The database gave no document");
 
-    const std::string cleaned = WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*text, "AbilitiesData"), "LevelData");
+    const std::string cleaned =
+        WeaponLoader::CleanJSON(WeaponLoader::CleanJSON(*read.json, "AbilitiesData"), "LevelData");
     // A write that fails, as on a full disk, refuses the document like any other failure here: the shipped copy
     // serves, and no player's data is at stake. So it keeps no room on the disk, which a save may need.
     Files::Data().Write(databaseName + ".json", cleaned, Folder::Room::None);

@@ -68,16 +68,14 @@ const Template& GameDataManager::ChosenMap() {
         throw std::runtime_error("the level configuration is not loaded");
     const int stage = GameModeHolder::LevelChoice;
     const StageManager* stages = StageManager::Instance();
-    if (!GameModeHolder::MapChoice && !stages)
+    if (!stages)
         throw std::runtime_error("the stages are not set up");
-    const int mapIndex = GameModeHolder::MapChoice ? *GameModeHolder::MapChoice : stages->GetMapIndex(stage);
-    return Tables::At(ConfigMap::levelConfig->Maps, mapIndex,
+    return Tables::At(ConfigMap::levelConfig->Maps, stages->GetMapIndex(stage),
                       fmt::format("StageSetup[0].data[{}].MapRef: Maps", stage));
 }
 
 void GameDataManager::LoadMap() {
     const Template& map = ChosenMap();
-    GameModeHolder::MapChoice.reset();
     if (const auto* manager = Instantiate(map).Get<MapManager>())
         EnemyManager::Instance()->TriggersParent = manager->TriggersParent;
 }

@@ -73,6 +73,7 @@ private:
 
     const EnemyWave* _wave = nullptr;
     int _placeInRegistry = -1;
+    bool _isCountedElite = false;
 };
 
 } // namespace Game

@@ -71,7 +71,7 @@ bool EnemyController::InitializeEnemy(const EnemyWave& wave, EnemyType newEnemyT
 }
 
 float EnemyController::DefaultWeight(const EnemyWave& wave, EnemyType kind) {
-    const bool isHeavy = EnemyExtensions::IsElite(kind) || EnemyExtensions::IsBoss(kind) || wave.IsEliteWave();
+    const bool isHeavy = EnemyExtensions::IsElite(kind, wave) || EnemyExtensions::IsBoss(kind);
     return isHeavy ? HeavyWeight : LightWeight;
 }
 

@@ -4,6 +4,7 @@
 #include "core/assets/Assets.h"
 #include "core/assets/ConfigMap.h"
 #include "enemies/ScriptableEnemyConfig.h"
+#include "enemies/waves/EnemyWave.h"
 #include "platform/base/Text.h"
 
 namespace Game::EnemyExtensions {
@@ -11,6 +12,10 @@ namespace Game::EnemyExtensions {
 bool IsElite(EnemyType type) {
     const EnumTable::Member* member = EnumTable::Of<EnemyType>().Find(static_cast<int>(type));
     return member && Contains(member->name, "Elite");
+}
+
+bool IsElite(EnemyType type, const EnemyWave& row) {
+    return row.IsEliteWave() || IsElite(type);
 }
 
 const EnemyVisualData& GetEnemyVisualData(EnemyType type) {

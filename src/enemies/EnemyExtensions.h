@@ -8,6 +8,7 @@
 namespace Game {
 
 struct EnemyVisualData;
+struct EnemyWave;
 
 // Questions about a kind of enemy.
 namespace EnemyExtensions {
@@ -19,6 +20,8 @@ constexpr bool IsBoss(EnemyType type) {
     return type == EnemyType::Boss_InfernalSheriff || type == EnemyType::Boss_Bull;
 }
 bool IsElite(EnemyType type);
+// An elite kind, or any kind that its row makes elite: heavy, and it drops a chest.
+bool IsElite(EnemyType type, const EnemyWave& row);
 
 // Logs an error and throws std::out_of_range for a kind that the enemy configuration lacks.
 const EnemyVisualData& GetEnemyVisualData(EnemyType type);

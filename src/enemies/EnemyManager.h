@@ -69,6 +69,7 @@ public:
     void RemoveEnemyController(EnemyBase& enemy) { _activeEnemies.Remove(enemy); }
     std::vector<EnemyBase*> GetActiveEnemies() const { return _activeEnemies.All(); }
     int GetActiveEnemiesAmount() const { return _activeEnemies.Count(); }
+    int GetActiveElitesAmount() const { return _activeEnemies.EliteCount(); }
     int GetCountOfEnemyType(EnemyType type) const { return _activeEnemies.CountOf(type); }
     void DeSpawnAllEnemies();
 

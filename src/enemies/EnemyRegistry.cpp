@@ -1,6 +1,7 @@
 #include "enemies/EnemyRegistry.h"
 
 #include "enemies/EnemyBase.h"
+#include "enemies/EnemyExtensions.h"
 
 namespace Game {
 
@@ -11,6 +12,9 @@ void EnemyRegistry::Add(EnemyBase& enemy) {
     enemy._placeInRegistry = static_cast<int>(kind.size());
     kind.emplace_back(enemy);
     ++_count;
+    // As it comes: its row and kind stay the same for the whole of its life.
+    enemy._isCountedElite = EnemyExtensions::IsElite(enemy.enemyType, enemy.Wave());
+    _elites += enemy._isCountedElite;
 }
 
 void EnemyRegistry::Remove(EnemyBase& enemy) {
@@ -24,6 +28,7 @@ void EnemyRegistry::Remove(EnemyBase& enemy) {
     if (last && last != &enemy)
         last->_placeInRegistry = place;
     --_count;
+    _elites -= std::exchange(enemy._isCountedElite, false);
 }
 
 int EnemyRegistry::CountOf(EnemyType type) const {

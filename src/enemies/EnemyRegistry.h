@@ -10,7 +10,8 @@ namespace Game {
 
 class EnemyBase;
 
-// The live enemies, by kind. Each enemy remembers its place, so leaving costs the same in any crowd.
+// The live enemies, by kind, and how many of them are elites. Each enemy remembers its place, so leaving costs the same
+// in any crowd.
 class EnemyRegistry {
 public:
     // Both do nothing the second time.
@@ -18,6 +19,7 @@ public:
     void Remove(EnemyBase& enemy);
 
     int Count() const { return _count; }
+    int EliteCount() const { return _elites; }
     int CountOf(EnemyType type) const;
     // Kind after kind. A copy, so it may be walked while its enemies die.
     std::vector<EnemyBase*> All() const;
@@ -25,6 +27,7 @@ public:
 private:
     std::map<EnemyType, std::vector<Ref<EnemyBase>>> _byKind;
     int _count = 0;
+    int _elites = 0;
 };
 
 } // namespace Game

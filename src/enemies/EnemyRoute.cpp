@@ -16,6 +16,7 @@ constexpr float WaypointReach = 1;
 void EnemyRoute::Begin(Component& walker, float radius) {
     _walker = walker;
     _radius = radius;
+    _hasFailed = false;
     GoStraight();
 }
 
@@ -53,13 +54,19 @@ bool EnemyRoute::HasLineOfSight(Vec3 point) const {
 }
 
 void EnemyRoute::RequestPath(Vec3 goal) {
-    if (!_request.IsRunning())
+    if (!_request.IsRunning() && !_hasFailed)
         _request = _walker->StartRoutine(CalculatePath(goal));
 }
 
 Routine EnemyRoute::CalculatePath(Vec3 goal) {
-    const auto path = co_await MovementManager::Instance()->CalculatePath(Position(), goal);
-    if (path)
+    std::optional<std::vector<Vec3>> path;
+    try {
+        path = co_await MovementManager::Instance()->CalculatePath(Position(), goal);
+    } catch (...) {
+        _hasFailed = true;
+        throw;
+    }
+    if (path) // none after a time-out, which is no failure
         _path.assign(path->rbegin(), path->rend());
 }
 

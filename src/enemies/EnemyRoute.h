@@ -10,7 +10,8 @@ namespace Game {
 NAMED_ENUM(MovementState, Normal, FollowingPath);
 
 // An enemy's way around obstacles: whether it can go straight for its goal, and the waypoints while it cannot. It has
-// at most one request for a path under way.
+// at most one request for a path under way, and after a request that fails it asks for none again in this life: while
+// it should follow a path it then goes straight.
 class EnemyRoute {
 public:
     // For each life. Requests run as routines of the walker, and end with its life.
@@ -36,6 +37,7 @@ private:
     Ref<Component> _walker;
     std::vector<Vec3> _path; // the next waypoint last
     TaskHandle _request;
+    bool _hasFailed = false;
 };
 
 } // namespace Game

@@ -20,11 +20,8 @@ struct EnemyVisualData {
     int numTilesY = 1;
     std::string texture{}; // the sheet that a pooled enemy walks through
     Vec2 spriteSizeAdjustment{DrawnSize, DrawnSize};
-    float feet = 50;        // art pixels from the pivot down to the ground
-    float shadowWidth = 96; // art pixels
 
-    JSON_FIELDS(asset, secondaryAsset, scale, animationSpeed, numTilesX, numTilesY, texture, spriteSizeAdjustment, feet,
-                shadowWidth)
+    JSON_FIELDS(asset, secondaryAsset, scale, animationSpeed, numTilesX, numTilesY, texture, spriteSizeAdjustment)
 };
 
 } // namespace Game

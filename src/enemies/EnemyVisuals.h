@@ -11,14 +11,13 @@ namespace Game {
 class EnemyMovement;
 struct EnemyVisualData;
 
-// The picture of a pooled enemy. Its frame, facing and pose (springing up, flinching, keeling over) are all worked out
-// from the clock as it is drawn, so a crowd costs the update nothing and an enemy off screen costs nothing at all.
+// The picture of a pooled enemy. Its frame and facing are worked out from the clock as it is drawn, so a crowd costs
+// the update nothing and an enemy off screen costs nothing at all. A dying enemy keeps its last frame.
 class EnemyVisuals final : public SpriteRenderer {
 public:
     static constexpr float DieDelay = 0.5f; // seconds of engine time, so it also passes during a pause
 
     Ref<EnemyMovement> movement;
-    Ref<SpriteRenderer> shadow;
 
     // For each life. A kind without a sheet keeps the picture of the life before.
     void Initialize(const EnemyVisualData& data, float scale);
@@ -33,8 +32,6 @@ public:
 
 private:
     Routine CallAfterDeath(std::function<void()> callback);
-    // `age` is seconds since it appeared, `dying` from 0 to 1.
-    Affine Pose(float age, float dying) const;
 
     double _bornAt = 0;            // on the drawable's clock
     std::optional<double> _diedAt; // on the engine's

@@ -108,10 +108,14 @@ void GameManager::OnGameDataLoaded() {
     GameProgression::Instance()->StartRun();
     Services::Get<NotificationsService>().TriggerComeBackNotifications();
 
+    // Only a run that the player chose to resume: one that was not offered, such as from another database, is no
+    // concern of this run's, whose store may replace it.
     auto& storedRuns = Services::Get<GameRunService>();
-    storedRuns.ValidateWeaponLevels(LevelCountOf);
-    if (const float length = GameProgression::Instance()->GetLevelDuration(); length > 0)
-        storedRuns.ValidateTime(length);
+    if (storedRuns.IsLoadRequested()) {
+        storedRuns.ValidateWeaponLevels(LevelCountOf);
+        if (const float length = GameProgression::Instance()->GetLevelDuration(); length > 0)
+            storedRuns.ValidateTime(length);
+    }
     if (storedRuns.IsLoadRequested() && storedRuns.GetBattleGameData())
         StartTask(ResumeRun(*storedRuns.GetBattleGameData()));
     else

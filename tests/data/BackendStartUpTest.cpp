@@ -16,6 +16,7 @@
 namespace Game {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -127,9 +128,17 @@ TEST_F(BackendStartUpTest, AVariantsOwnParametersReadAsTheirTypes) {
 }
 
 TEST_F(BackendStartUpTest, WithoutAVariantItGoesOnWithTheShippedNames) {
+    constexpr const char* GoingOn = "Going on with the game database \"cindervale\" and the stage setup \"stages\" of "
+                                    "the back end, or their shipped copies where it cannot give them.";
     Http::Get().SetReachable(false);
     EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages"));
     Http::Get().SetReachable(true);
+
+    // A configuration cut in half cannot be read at all; the documents of the shipped names still come from the host.
+    const std::string whole = Files::Content().Read("backend/remote-config.json");
+    hosted.Write("remote-config.json", whole.substr(0, whole.size() / 2));
+    EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages"));
+    EXPECT_THAT(console.errors, Contains(HasSubstr(GoingOn)));
 
     // A version or a name that would outgrow the preferences.
     const std::string huge(1'100'000, '7');
@@ -139,7 +148,7 @@ TEST_F(BackendStartUpTest, WithoutAVariantItGoesOnWithTheShippedNames) {
         console.errors.clear();
         Publish(list);
         EXPECT_THAT(Launch(), FieldsAre("shipped", "cindervale", "stages")) << list.Dump().substr(0, 200);
-        EXPECT_THAT(console.errors, Contains(HasSubstr("No variant can be chosen")));
+        EXPECT_THAT(console.errors, Contains(AllOf(HasSubstr("No variant can be chosen"), HasSubstr(GoingOn))));
         EXPECT_LT(Preferences::Get().GetString("REMOTECONFIGVERSION").size(), 10u);
         EXPECT_LT(Preferences::Get().GetString("REMOTECONFIGNAME").size(), 10u);
     }

@@ -73,11 +73,11 @@ TEST_F(GameDataLoaderTest, WhateverIsWrongWithTheHostedOneTheShippedCopyServes) 
         const char* reason;
         bool leavesCopy = false;
     } cases[] = {
-        {{.Status = 404}, "no document"},
-        {{.Status = 500, .Body = "{}"}, "no document"},
-        {{.Body = "null"}, "no document"},
-        {{.Body = "{\"LevelData\": []}", .BreaksOff = true}, "no document"},
-        {{.Stalls = true}, "no document"},
+        {{.Status = 404}, "The database gave no document"},
+        {{.Status = 500, .Body = "{}"}, "the read failed: HTTP 500"},
+        {{.Body = "null"}, "The database gave no document"},
+        {{.Body = "{\"LevelData\": []}", .BreaksOff = true}, "the read failed: "},
+        {{.Stalls = true}, "the read failed: Timeout was reached"},
         {{.Body = "{\"LevelData\": [{"}, "unexpected end of input"},
         {{.Body = "[]"}, "expected an object"},
         {{.Body = R"({"LevelData": "none"})"}, "LevelData: expected a list", true},

@@ -4,6 +4,9 @@
 #include "data/GameDataLoader.h"
 #include "data/GameDataManager.h"
 #include "data/ShippedData.h"
+#include "enemies/EnemyManager.h"
+#include "flow/GameManager.h"
+#include "flow/GameProgression.h"
 #include "flow/meta/StageManager.h"
 #include "platform/hosted/NotificationCenter.h"
 #include "platform/storage/Files.h"
@@ -97,6 +100,47 @@ TEST_F(RunStartTest, AHostedDatabaseThatNoRunCanStartOnGivesWayToTheShippedOne) 
                   ToJson(FromJsonText<RootObject>(shipped.Dump())));
         EXPECT_EQ(State("errors"), Json(0));
         EditDatabase(example.path, Playtest::ValueAt(shipped, example.path).Dump());
+        Play("press @pause\npress @leave");
+    }
+}
+
+// A database without attributes serves, also under a variant that no shipped copy backs: its run starts on an empty
+// table, and each reader takes its default. Only an empty list of them ends the load, and that is refused above.
+TEST_F(RunStartTest, AHostedDatabaseWithoutAttributesStartsItsRunOnTheirDefaults) {
+    const Json shipped = Json::Parse(ShippedData::Read("cindervale"));
+    Json withoutKey = Json::Object();
+    for (std::size_t i = 0; i < shipped.Size(); ++i)
+        if (shipped.KeyAt(i) != "GameParameters")
+            withoutKey.Set(shipped.KeyAt(i), shipped[i]);
+    const struct {
+        const char* kind;
+        std::optional<Json> attributes;
+    } cases[] = {
+        {"no key", std::nullopt},
+        {"null", Json::Parse("null")},
+        {"a sheet without data", Json::Parse(R"([{"sheetName": "Parameters"}])")},
+        {"a sheet whose data is null", Json::Parse(R"([{"data": null}])")},
+    };
+    session.EditBackend("remote-config.json", "source_config_production.configDefinitions.0.dbNames.0", "tuned");
+    Play("career 1");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.kind);
+        Json document = withoutKey;
+        if (example.attributes)
+            document.Set("GameParameters", *example.attributes);
+        Folder(scratch.PathOf("backend")).Write("GameData/tuned.json", document.Dump());
+        Play("until scene MainMenu");
+        console.warnings.clear();
+        Play("press @play\nuntil scene GameScene 10");
+
+        EXPECT_THAT(console.warnings, ElementsAre(HasSubstr("LoadGameParameters GameParameters data is null")));
+        EXPECT_EQ(ToJson(*GameDataManager::Instance()->GameDataLoader().loadedData),
+                  ToJson(FromJsonText<RootObject>(document.Dump())));
+        const GameProgression& rules = *GameProgression::Instance();
+        EXPECT_EQ(std::tie(rules.ReviveCount, rules.ReviveCountdownTime, rules.RevivePrice), std::tuple(0, 0, 0));
+        EXPECT_EQ(EnemyManager::Instance()->FrameIntervalEnemyMovement, 1);
+        EXPECT_TRUE(GameManager::Instance()->IsShopEnabled);
+        EXPECT_EQ(State("errors"), Json(0));
         Play("press @pause\npress @leave");
     }
 }

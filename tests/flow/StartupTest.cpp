@@ -83,26 +83,24 @@ protected:
 };
 
 // Five tries a second apart still, but a back end that has once kept silent gets a short time for each later request.
-TEST_F(SilentBackEndTest, TheMenuIsAQuarterMinuteAwayAndTheScreensSayWhatTheyWaitFor) {
+// The splash and the loading cover keep their art to themselves meanwhile.
+TEST_F(SilentBackEndTest, TheMenuIsAQuarterMinuteAwayAndTheRunLoadsFromTheShippedData) {
     Play("until scene InitScene");
     Services::Get<TutorialService>().SetPlayedTutorial(TutorialStep::HOW_TO_MOVE);
     std::set<std::string> notices;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            for (const Json& text : State("texts"))
-                if (text.AsText().find("back end") != std::string::npos)
-                    notices.insert(text.AsText());
-            return State("scene").AsText() == "MainMenu";
-        },
-        16));
-    EXPECT_THAT(notices, ElementsAre("Riding out to the back end...",
-                                     "The back end is silent. Riding on with the shipped data."));
+    const auto noteNotices = [&] {
+        for (const Json& text : State("texts"))
+            if (text.AsText().find("back end") != std::string::npos)
+                notices.insert(text.AsText());
+    };
+    EXPECT_TRUE(RunUntil([&] { return noteNotices(), State("scene").AsText() == "MainMenu"; }, 16));
     EXPECT_EQ(console.Count("failed. Retrying in 1 seconds..."), 5);
 
-    Play(R"(press @play
-            until text "The back end is silent. Riding on with the shipped data." 1
-            until scene GameScene 3)");
+    Play("press @play");
+    EXPECT_TRUE(RunUntil([&] { return noteNotices(), console.Count("[GameDataLoader] Remote fetch failed") > 0; }, 4));
+    Play("until scene GameScene 3");
     EXPECT_EQ(console.Count("[GameDataLoader] Remote fetch failed"), 1);
+    EXPECT_THAT(notices, IsEmpty());
 }
 
 // A host whose link was dead for the first request and is slow after it: each answer takes a second.

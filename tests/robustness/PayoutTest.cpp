@@ -75,14 +75,13 @@ void SayKillPoints() {
     Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
 }
 
-// Resumes the stored run, stores it again with this launch's name, and settles it.
-void ResumeAndSettle(Session& session, const Ending& ending, const std::string& dataFolder, int killAfterStep) {
-    Play(session, R"(press "Yes"
-                     until scene GameScene
-                     press @continue
-                     bot 2
-                     focus off
-                     focus on)");
+constexpr std::string_view Resume = "press \"Yes\"\nuntil scene GameScene\npress @continue";
+
+// Opens a run with the script, plays it, stores it (where it may be stored) and settles it.
+void PlayAndSettle(Session& session, std::string_view opening, const Ending& ending, const std::string& dataFolder,
+                   int killAfterStep) {
+    Play(session, opening);
+    Play(session, "bot 2\nfocus off\nfocus on");
     ending.reach(session);
     Say("before " + Balances());
     KillPoints::Arm(dataFolder, killAfterStep);
@@ -110,7 +109,7 @@ TEST(Storage, AKillAtAnyStepOfAPayoutLeavesItPaidExactlyOnce) {
                 auto game = std::make_unique<Installation>();
                 game->CopyDataOf(veteran);
                 const Outcome outcome = game->Launch(
-                    [&](Session& session) { ResumeAndSettle(session, ending, game->data.Root(), killAfterStep); },
+                    [&](Session& session) { PlayAndSettle(session, Resume, ending, game->data.Root(), killAfterStep); },
                     seed);
                 return std::pair(std::move(game), outcome);
             };
@@ -143,6 +142,79 @@ TEST(Storage, AKillAtAnyStepOfAPayoutLeavesItPaidExactlyOnce) {
                 "{}: {} kills, after each step of: {}; {} left the snapshot, which the next launch removed; "
                 "each launch after found {} (from {}) and no run to resume",
                 ending.name, steps, Told(settled.output, "story"), snapshotsLeftBehind, paid, before));
+        }
+    }
+}
+
+// Two rows of one harmless foe, the last at 10 s: a day whose stage is shorter than the stored run's clock.
+constexpr std::string_view ShortStage = R"([
+    {"Time": 5, "Name": "Monster_RattleSnake", "ShapeType": "Single", "MinimumCount": 2, "Radius": 6, "EnemySize": 1,
+     "EnemyHealth": 1, "EnemySpeed": 1, "EnemyDamage": 0, "AttackStrategy": "TargetPlayerStrategy"},
+    {"Time": 10, "Name": "Monster_RattleSnake", "ShapeType": "Single", "MinimumCount": 2, "Radius": 6, "EnemySize": 1,
+     "EnemyHealth": 1, "EnemySpeed": 1, "EnemyDamage": 0, "AttackStrategy": "TargetPlayerStrategy"}])";
+
+// The player chooses to resume a stored run on a day whose stage is too short for its clock. The run that starts in its
+// place stores nothing over it, and is settled with a kill after each step of that. The next day, with the whole stage
+// back, the launch has that run's payout exactly once and offers the stored run, whole.
+TEST(Storage, ARunPlayedInPlaceOfAStoredOneKeptForLaterLosesNeither) {
+    const Installation veteran;
+    veteran.PlayIn();
+    Json kept = Json::Parse(veteran.data.Read(GameRunService::CacheFile));
+    kept.Set("Time", 200).Set("EnemiesKilled", 74);
+    veteran.data.Write(GameRunService::CacheFile, kept.Dump());
+    const std::string database = veteran.backend.Read("GameData/cindervale.json");
+    Json shortDay = Json::Parse(database);
+    SetValueAt(shortDay, "LevelData.0.Data", Json::Parse(ShortStage));
+    for (const int seed : Rounds(1)) {
+        for (const Ending& ending : Endings) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", ending.name, seed));
+            const auto play = [&](int killAfterStep) {
+                auto game = std::make_unique<Installation>();
+                game->CopyDataOf(veteran);
+                game->backend.Write("GameData/cindervale.json", shortDay.Dump());
+                const Outcome outcome = game->Launch(
+                    [&](Session& session) {
+                        PlayAndSettle(session,
+                                      "press \"Yes\"\nuntil scene GameScene\nuntil text \"Battle kept for later\" 5",
+                                      ending, game->data.Root(), killAfterStep);
+                    },
+                    seed);
+                game->backend.Write("GameData/cindervale.json", database); // the next day
+                return std::pair(std::move(game), outcome);
+            };
+            const auto nextDay = [&](const Installation& game) {
+                EXPECT_EQ(game.data.Read(GameRunService::CacheFile), kept.Dump());
+                return game.Launch(
+                    [](Session& session) {
+                        ReportNextLaunch(session);
+                        Play(session, "press \"Yes\"\nuntil scene GameScene\nuntil text \"Paused\" 10");
+                        Say(fmt::format("kills {}", PlayerManager::Instance()->EnemiesKilledTotal().Value()));
+                    },
+                    seed);
+            };
+            const auto [reference, settled] = play(0);
+            ASSERT_THAT(settled, EndedWell()) << settled.output;
+            const Outcome after = nextDay(*reference);
+            ASSERT_THAT(after, EndedWell()) << after.output;
+            EXPECT_EQ(Told(after.output, "offered"), "true");
+            EXPECT_EQ(Told(after.output, "kills"), "74");
+            const std::string before = Told(settled.output, "before"), paid = Told(after.output, "found");
+            ASSERT_NE(before, paid) << settled.output;
+            const int steps = ParseInt(Told(settled.output, "steps")).value_or(0);
+            ASSERT_GT(steps, 0) << settled.output;
+            for (int step = 1; step <= steps; ++step) {
+                SCOPED_TRACE(fmt::format("killed after step {} of: {}", step, Told(settled.output, "story")));
+                const auto [game, killed] = play(step);
+                ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+                const Outcome next = nextDay(*game);
+                ASSERT_THAT(next, EndedWell()) << next.output;
+                EXPECT_EQ(Told(next.output, "offered"), "true");
+                EXPECT_EQ(Told(next.output, "found"), paid) << "paid before: " << before;
+                EXPECT_EQ(Told(next.output, "kills"), "74");
+            }
+            Say(fmt::format("{}: {} kills, after each step of: {}; each next day found {} (from {}) and the stored run "
+                            "whole",
+                            ending.name, steps, Told(settled.output, "story"), paid, before));
         }
     }
 }

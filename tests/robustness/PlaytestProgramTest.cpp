@@ -1,18 +1,25 @@
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/base/Text.h"
+#include "platform/render/Bitmap.h"
 #include "robustness/Installation.h"
 
 namespace Testing {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
-// The real program, so that each run also has an address space of its own.
-Outcome RunPlaytest(const char* seed, std::string_view script) {
+// The real program, so that each run also has an address space of its own. `surroundings` runs in its process first.
+Outcome RunPlaytest(
+    const char* seed, std::string_view script, const std::function<void()>& surroundings = [] {}) {
     const TemporaryFolder folder;
     folder.Write("script", script);
     return Child([&] {
+               surroundings();
                execl(PLAYTEST_PROGRAM, "playtest", "--seed", seed, folder.PathOf("script").c_str(), nullptr);
                throw std::runtime_error("Cannot start " PLAYTEST_PROGRAM);
            })
@@ -46,6 +53,58 @@ TEST(PlaytestProgram, ACommandThatFailsExitsWith1AndSaysWhatWasOnTheScreen) {
     EXPECT_THAT(outcome.output, HasSubstr("line 3: tap @play: no such control is visible"));
     EXPECT_THAT(outcome.output, HasSubstr("\"No Connection\""));
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("state {")));
+}
+
+// Standard output goes to that file, as a shell's `>` sends it.
+std::function<void()> OutputTo(std::string file) {
+    return [file] {
+        const int output = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(output, STDOUT_FILENO);
+        close(output);
+    };
+}
+
+// Every file that the process writes stops after a few bytes, as on a disk that is really full.
+void OnAFullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlimit Tiny{.rlim_cur = 4, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &Tiny);
+}
+
+// A check reads the picture and the lines: a full data folder holds back neither, and where one of them cannot be
+// written whole, the script fails at that line and leaves no broken picture behind.
+TEST(PlaytestProgram, WhatItWritesIsWholeOrTheScriptFails) {
+    const TemporaryFolder folder;
+    const std::string picture = folder.PathOf("shot.png");
+    const Outcome played = RunPlaytest("1", fmt::format("until scene GameScene\ndisk full\nshot {}\nstate", picture),
+                                       OutputTo(folder.PathOf("output")));
+    EXPECT_THAT(played, EndedWell());
+    const Bitmap shot = Bitmap::LoadPng(picture);
+    EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(540, 960));
+    EXPECT_THAT(folder.Read("output"), AllOf(HasSubstr("File too large"), HasSubstr("\nstate {\"scene\":")));
+
+    const struct {
+        const char* script;
+        std::function<void()> surroundings;
+        std::string failure;
+    } cases[] = {
+        {"until scene GameScene\nshot {}\nstate", OnAFullDisk,
+         fmt::format("line 2: shot {0}: Cannot write the picture {0}: File too large", picture)},
+        {"until scene GameScene\nstate", OutputTo("/dev/full"),
+         "line 1: until scene GameScene: standard output could not be written: No space left on device"},
+        {"until scene GameScene\nkill", OutputTo("/dev/full"),
+         "standard output could not be written: No space left on device"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.script);
+        folder.Remove("shot.png");
+        const Outcome failed =
+            RunPlaytest("1", fmt::format(fmt::runtime(example.script), picture), example.surroundings);
+        EXPECT_EQ(failed.exitCode, 1);
+        EXPECT_THAT(failed.output, HasSubstr(example.failure));
+        EXPECT_THAT(failed.output, testing::Not(HasSubstr("state {")));
+        EXPECT_FALSE(folder.Exists("shot.png"));
+    }
 }
 
 TEST(PlaytestProgram, WhatItCannotReadExitsWith2BeforeAnythingRuns) {

@@ -10,8 +10,10 @@
 #include "core/currency/CurrencyService.h"
 #include "core/save/GameRunService.h"
 #include "core/save/SaveService.h"
+#include "flow/GameModeSelection.h"
 #include "platform/base/Text.h"
 #include "platform/scene/FrameEvents.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Eyes.h"
 #include "robustness/Installation.h"
@@ -207,6 +209,58 @@ TEST(Storage, AKillWhileTheGoodCopyReplacesAnOddSaveLosesNothing) {
     }
     Say(fmt::format("{} kills, after each step of: {}; each next launch found {}, {} or {}", steps,
                     Told(lived.output, "story"), career, halfPaid, paid));
+}
+
+// The developer screen's reset clears every preference. After a kill at any step of it, the next launch finds the
+// career as it was, settings and all, or a new one: never the save without the settings, which would take the player
+// through the first launch again and pay its grant a second time.
+TEST(Storage, AKillAtAnyStepOfAResetLeavesTheCareerAsItWasOrNew) {
+    const Installation veteran;
+    veteran.PlayIn();
+    veteran.data.Remove(GameRunService::CacheFile);
+    const auto reset = [&](int killAfterStep) {
+        auto game = std::make_unique<Installation>();
+        game->CopyDataOf(veteran);
+        const Outcome outcome = game->Launch([&](Session& session) {
+            // The start screen's own choice held back, as a tester's device would have it.
+            Play(session, "until scene InitScene");
+            GameModeSelection& selection = *FindAll<GameModeSelection>().at(0);
+            selection.SetEnabled(false);
+            selection.StopAllRoutines();
+            session.Wait(1);
+            selection.ShowDeveloperCanvas();
+            KillPoints::Arm(game->data.Root(), killAfterStep);
+            Play(session, "tap @clear-preferences");
+            Say(fmt::format("steps {}", KillPoints::StepsTaken()));
+            Say("story " + ReplaceAll(Trim(KillPoints::Story()), "\n", ", "));
+        });
+        return std::pair(std::move(game), outcome);
+    };
+    const auto tell = [](Session& session) {
+        session.Until([] { return SceneTakesInput("MainMenu") || SceneTakesInput("GameScene"); }, 30, "start-up");
+        session.Wait(3); // for a new player's grant
+        Say("found " + Balances());
+    };
+    const Installation intact, newcomer;
+    intact.CopyDataOf(veteran);
+    const std::string career = Told(intact.Launch(tell).output, "found");
+    const std::string fresh = Told(newcomer.Launch(tell).output, "found");
+    ASSERT_NE(career, fresh);
+    const auto [reference, done] = reset(0);
+    ASSERT_THAT(done, EndedWell());
+    ASSERT_EQ(Told(reference->Launch(tell).output, "found"), fresh);
+    const int steps = ParseInt(Told(done.output, "steps")).value_or(0);
+    ASSERT_GT(steps, 0) << done.output;
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(fmt::format("killed after step {} of: {}", step, Told(done.output, "story")));
+        const auto [game, killed] = reset(step);
+        ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
+        const Outcome next = game->Launch(tell);
+        ASSERT_THAT(next, EndedWell());
+        EXPECT_THAT(Told(next.output, "found"), testing::AnyOf(career, fresh));
+    }
+    Say(fmt::format("{} kills, after each step of: {}; each next launch found {} or {}", steps,
+                    Told(done.output, "story"), career, fresh));
 }
 
 // What the game leaves of a save at its quit, and what it finds at the next launch.

@@ -6,7 +6,7 @@ scratch=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$scratch"' EXIT
 export CINDERVALE_DATA_DIR=$scratch/data SDL_AUDIODRIVER=dummy
-log=$scratch/console
+log=$scratch/refused
 program=$scratch/cindervale
 cp "$1" "$program"
 cp -rL "$(dirname "$1")/content" "$scratch/content"
@@ -17,18 +17,17 @@ source "$(dirname "$0")/common.sh"
 refuses() {
     local cause=$1 status=0
     shift
-    timeout 120 env "$@" "$program" >"$log" 2>&1 || status=$?
+    log=$scratch/refused
+    timeout $patience env "$@" "$program" >"$log" 2>&1 || status=$?
     ((status == 1)) || fail "exit $status, where \"$cause\" should give 1"
     [[ $(wc -l <"$log") == 1 ]] && grep -qF "$cause" "$log" || fail "not just one line with \"$cause\""
 }
 
 # goes_on CAUSE [SETTING...]: the game says that one error, reaches the run and closes cleanly.
 goes_on() {
-    local cause=$1 deadline=$((SECONDS + 240))
+    local cause=$1 deadline=$((SECONDS + patience))
     shift
-    : >"$log"
-    env "$@" "$program" >"$log" 2>&1 &
-    game=$!
+    launch env "$@"
     until grep -qF "IsGameReady = true" "$log" && grep -qF "$cause" "$log"; do
         kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || fail "no run, or no \"$cause\""
         sleep 0.2

@@ -12,7 +12,7 @@ scratch=$(mktemp -d)
 game= second=
 trap 'for p in $game $second; do kill -KILL $p 2>/dev/null; done; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy
-log=$scratch/console
+log=/dev/null
 
 source "$(dirname "$0")/common.sh"
 
@@ -21,9 +21,9 @@ listing() {
     find "$CINDERVALE_DATA_DIR" -printf '%p %s %T@\n' | sort
 }
 
-# The message box, once it shows: a window with that title. Fails when the second copy ends first, or after a minute.
+# The message box, once it shows: a window with that title. Fails when the second copy ends first, or after a while.
 find_box() {
-    local deadline=$((SECONDS + 60)) candidate
+    local deadline=$((SECONDS + patience)) candidate
     while ((SECONDS < deadline)) && kill -0 "$second" 2>/dev/null; do
         for candidate in $(xdotool search --class '' 2>/dev/null); do
             [[ $(xdotool getwindowname "$candidate" 2>/dev/null) == "Cindervale is already running" ]] &&
@@ -76,14 +76,14 @@ for signal in HUP QUIT; do
     ((level > 1)) || fail "the stored run lacks its level-up"
     printf '%s\n' 'until text "Resume?"' 'press "Yes"' 'until scene GameScene' \
         "expect state player.kills == $kills" "expect state player.level == $level" >"$scratch/resume.play"
+    log=$scratch/resumed-$signal
     "$playtest" "$scratch/resume.play" >"$log" 2>&1 || fail "the next launch did not resume the run"
 done
 
 # Started by nohup, it is meant to outlive its terminal: a hang-up changes nothing.
 export CINDERVALE_DATA_DIR=$scratch/data-two
-nohup "$program" >"$log" 2>&1 &
-game=$!
-repeat_until "IsGameReady = true" sleep 0.2
+launch nohup
+repeat_until "IsGameReady = true" sleep 0.2 # so the game itself runs: nohup has set the hang-up aside
 kill -HUP "$game"
 sleep 1
 kill -0 "$game" 2>/dev/null && ! grep -q Quitting "$log" || fail "a hang-up ended the game that nohup started"
@@ -94,8 +94,7 @@ rm "$CINDERVALE_DATA_DIR/cindervale.lock"
 second_copy_is_refused
 kill -KILL "$game"
 { wait "$game"; } 2>/dev/null || true
-"$program" >"$log" 2>&1 &
-game=$!
+launch
 repeat_until "InitializationManager finished" sleep 0.2
 kill -TERM "$game"
 wait "$game" || fail "the copy after the kill did not close cleanly"

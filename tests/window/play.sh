@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$scratch"' EXIT
 export CINDERVALE_DATA_DIR=$scratch/data SDL_AUDIODRIVER=dummy
-log=$scratch/console
+log=$scratch/asked
 
 source "$(dirname "$0")/common.sh"
 

@@ -1,5 +1,7 @@
 // A crowd that cannot be killed, pressing on both characters in the open desert. An iteration is a second of play.
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/BareCrowd.h"
@@ -46,7 +48,14 @@ Vec3 PlaceInSpiral(int index, float clearRadius, float area) {
     return Services::Get<CharacterService>().GetMainCharacterPos() + ToVec3(DirectionOf(number * GoldenAngle) * radius);
 }
 
-void GatherCrowd(BenchGame& game, int count) {
+// Where the crowd's `index`th enemy is put.
+using Placement = std::function<Vec3(int index)>;
+
+Vec3 Spread(int index) {
+    return PlaceInSpiral(index, /*clearRadius=*/4, /*area=*/2.5f);
+}
+
+void GatherCrowd(BenchGame& game, int count, const Placement& place = Spread) {
     game.Play(R"(database LevelData.0.Data [{"Time": 0, "Name": "Unknown"}, {"Time": 900, "Name": "Event_KillAll"}])");
     game.StartRun();
     // No level-up may stop the clock.
@@ -54,15 +63,14 @@ void GatherCrowd(BenchGame& game, int count) {
     constexpr EnemyType Kinds[] = {EnemyType::Monster_Coyote, EnemyType::Monster_RattleSnake,
                                    EnemyType::Monster_SkeletonCowboy, EnemyType::Monster_HellhoundDog};
     for (int i = 0; i < count; ++i)
-        Services::Get<EnemySpawnerService>().SpawnSingleEnemy(CrowdRow, Kinds[i % std::size(Kinds)],
-                                                              PlaceInSpiral(i, /*clearRadius=*/4, /*area=*/2.5f));
+        Services::Get<EnemySpawnerService>().SpawnSingleEnemy(CrowdRow, Kinds[i % std::size(Kinds)], place(i));
 }
 
-void RequireCrowd(const BenchGame& game, int count, float since) {
+void RequireCrowd(const BenchGame& game, int count, float since, int seconds = MeasuredSeconds()) {
     game.RequireNoErrors();
     if (EnemyManager::Instance()->GetActiveEnemiesAmount() != count)
         throw std::runtime_error("The crowd has changed in size");
-    if (Services::Get<TimeService>().Time() - since < 0.99f * static_cast<float>(MeasuredSeconds()))
+    if (Services::Get<TimeService>().Time() - since < 0.99f * static_cast<float>(seconds))
         throw std::runtime_error("The game stood still while it was measured");
 }
 
@@ -97,6 +105,25 @@ void Crowd(benchmark::State& state) {
     state.counters["box2d_ms"] = Mean(box2d);
 }
 BENCHMARK(Crowd)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(MeasuredSeconds())->Unit(benchmark::kMillisecond);
+
+// The first seconds of a crowd that a hosted row puts on one point beside the player, as a `Single` at a fixed origin
+// does, against the same crowd spread out: the bodies have not yet moved apart, so these cost most.
+void OnePoint(benchmark::State& state) {
+    constexpr int Count = 1000;
+    const Vec3 point = Vec3(5, 10, 0);
+    BenchGame game;
+    if (state.range(0) == 1)
+        GatherCrowd(game, Count, [&](int) { return Services::Get<CharacterService>().GetMainCharacterPos() + point; });
+    else
+        GatherCrowd(game, Count);
+    const float start = Services::Get<TimeService>().Time();
+    std::vector<double> seconds;
+    for (auto _ : state)
+        seconds.push_back(CpuMillisecondsOf([&] { game.Session().Wait(1); }));
+    RequireCrowd(game, Count, start, static_cast<int>(seconds.size()));
+    state.counters["game_ms"] = Mean(seconds);
+}
+BENCHMARK(OnePoint)->Arg(0)->Arg(1)->Iterations(std::min(5, MeasuredSeconds()))->Unit(benchmark::kMillisecond);
 
 // The kinds that put most on the screen and hit most often, on top of the one that the character starts with.
 void FillWeaponSlots(ICharacter& character) {

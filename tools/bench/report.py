@@ -276,6 +276,10 @@ def crowd_rows(build):
     yield ("4,000 enemies against 1,000", "at most 5 x",
            f"{large['game_ms'] / small['game_ms']:.2f} x ({large['game_ms']:.0f} and {small['game_ms']:.0f} ms;"
            f" bare Box2D {large['box2d_ms'] / small['box2d_ms']:.2f} x)")
+    spread, piled = (run(build, f"OnePoint/{on_one_point}") for on_one_point in (0, 1))
+    yield ("1,000 enemies put on one point in one frame: CPU for each of their first 5 s, against the same spread out",
+           "near 1 x", f"{piled['game_ms'] / spread['game_ms']:.2f} x ({piled['game_ms']:.0f} and"
+           f" {spread['game_ms']:.0f} ms)")
     arsenal = run(build, "Arsenal")
     yield ("2,000 enemies, full arsenals, 500 gems: 99th-percentile frame", "under 8 ms",
            f"{arsenal['p99_ms']:.1f} ms (median {arsenal['median_ms']:.1f})")

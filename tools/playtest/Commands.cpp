@@ -1,13 +1,16 @@
 #include "platform/base/Text.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Files.h"
 #include "playtest/Arguments.h"
 #include "playtest/Bot.h"
 #include "playtest/Career.h"
+#include "playtest/Disk.h"
 #include "playtest/Eyes.h"
 #include "playtest/Hand.h"
 #include "playtest/JsonPath.h"
 #include "playtest/Monkey.h"
+#include "playtest/Output.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 #include "playtest/StateReport.h"
@@ -208,13 +211,13 @@ Action ReadShot(Arguments& line) {
         session.Launch();
         if (Clock::FrameCount() == 0)
             session.RunFrame();
-        if (!Renderer::Get().SaveScreenshot(file))
-            throw Failure("the picture could not be saved");
+        const OwnFileWrites own;
+        Renderer::Get().Capture().SavePng(file);
     };
 }
 
 Action ReadState(Arguments&) {
-    return [](Session& session) { fmt::print("state {}\n", StateReport(session).Dump()); };
+    return [](Session& session) { Print(fmt::format("state {}\n", StateReport(session).Dump())); };
 }
 
 Action ReadKill(Arguments&) {
@@ -249,14 +252,14 @@ const struct {
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},
     {"network", ReadNetwork, "on | off", "reachability; as the first line it holds from launch"},
     {"disk", ReadDisk, "full|read-only|fine",
-     "the data folder takes no more bytes, or refuses writes, or is as it was"},
+     "the data folder takes no more bytes (pictures and output still do), or refuses writes, or is as it was"},
     {"backend", ReadBackend, "FILE PATH JSON", "change a value in a copy of the back end; first before the launch"},
     {"database", ReadDatabase, "PATH JSON", "the same in GameData/cindervale.json"},
     {"attribute", ReadAttribute, "NAME \"VALUE\"", "the same for a game attribute"},
     {"config", ReadConfig, "FILE PATH JSON", "the same in a copy of content/config"},
     {"career", ReadCareer, "N [spire]",
      "before the launch: a save with N stages open, and with the whole spire bought"},
-    {"shot", ReadShot, "FILE.png", "save what the player sees"},
+    {"shot", ReadShot, "FILE.png", "save what the player sees; fail unless the whole picture is written"},
     {"state", ReadState, "", "print the state of the game as JSON"},
     {"kill", ReadKill, "", "end the process at once, with no quit callbacks and no flush"},
     {"hang", ReadHang, "", "stick in a frame for good, as a game caught in a loop: only a signal ends it"},

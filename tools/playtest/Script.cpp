@@ -4,6 +4,7 @@
 #include "platform/storage/Json.h"
 #include "playtest/Arguments.h"
 #include "playtest/Eyes.h"
+#include "playtest/Output.h"
 #include "playtest/Session.h"
 
 namespace Playtest {
@@ -34,6 +35,7 @@ void Script::Play(Session& session) const {
     for (const Step& step : _steps) {
         try {
             step.action(session);
+            CheckOutput();
         } catch (const std::exception& error) {
             const std::string failure = fmt::format("line {}: {}: {}", step.lineNumber, step.line, error.what());
             if (session.IsClosed())

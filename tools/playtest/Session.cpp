@@ -14,6 +14,7 @@
 #include "platform/window/QuitSignals.h"
 #include "playtest/Career.h"
 #include "playtest/JsonPath.h"
+#include "playtest/Output.h"
 
 namespace Playtest {
 namespace fs = std::filesystem;
@@ -192,6 +193,12 @@ void Session::Hang() {
 void Session::Kill() {
     OnBeforeKill.Invoke();
     std::fflush(stdout);
+    // A flat battery ends the game, not the check: what it printed must have been written whole.
+    if (const std::optional<std::string> cause = LostOutput()) {
+        const OwnFileWrites own;
+        std::fprintf(stderr, "playtest: standard output could not be written: %s\n", cause->c_str());
+        std::_Exit(1);
+    }
     std::_Exit(0);
 }
 

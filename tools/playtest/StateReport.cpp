@@ -12,6 +12,8 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/EnemyVisuals.h"
+#include "enemies/waves/EnemyWave.h"
 #include "flow/GameModeHolder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -59,7 +61,21 @@ Json BossHealth() {
     return {};
 }
 
-// The elites on the map, and whether the player has them on the screen.
+// Where a picture lies in a shot, in fractions of the screen from its top left: left, top, right, bottom.
+Json ScreenBox(const Camera& camera, Rect world) {
+    Vec2 low{1e30f}, high{-1e30f};
+    for (const Vec2 corner : {world.min, world.max, Vec2(world.min.x, world.max.y), Vec2(world.max.x, world.min.y)}) {
+        const Vec2 point = ToVec2(camera.WorldToViewport(ToVec3(corner)));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    Json json = Json::Array();
+    for (const float value : {low.x, 1 - high.y, high.x, 1 - low.y})
+        json.Add(Rounded(value));
+    return json;
+}
+
+// The elites on the map, whether the player has them on the screen, and where.
 Json Elites() {
     Json elites = Json::Array();
     const Camera* camera = Camera::Main();
@@ -67,11 +83,14 @@ Json Elites() {
         if (!enemy->Host().IsActive() || !(enemy->Wave().IsEliteWave() || EnemyExtensions::IsElite(enemy->enemyType)))
             continue;
         const Vec3 position = enemy->Pos();
-        elites.Add(Json()
-                       .Set("kind", EnumName(enemy->enemyType))
-                       .Set("x", Rounded(position.x))
-                       .Set("y", Rounded(position.y))
-                       .Set("inSight", camera && camera->VisibleBounds().Contains(ToVec2(position))));
+        Json elite = Json()
+                         .Set("kind", EnumName(enemy->enemyType))
+                         .Set("x", Rounded(position.x))
+                         .Set("y", Rounded(position.y))
+                         .Set("inSight", camera && camera->VisibleBounds().Contains(ToVec2(position)));
+        if (const EnemyVisuals* picture = enemy->Host().Get<EnemyVisuals>(); camera && picture)
+            elite.Set("onScreen", ScreenBox(*camera, picture->Bounds(picture->LocalToWorld())));
+        elites.Add(std::move(elite));
     }
     return elites;
 }

@@ -9,6 +9,8 @@
 #include "platform/base/Text.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "playtest/Arguments.h"
+#include "playtest/Disk.h"
+#include "playtest/Output.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 
@@ -77,8 +79,11 @@ std::string ReadScriptText(const std::string& path) {
 
 // Unlike the game's own console, this folds no repeats into a count: whoever reads the output may be counting.
 void PrintEveryLine(LogLevel level, std::string_view line) {
-    fmt::print("{}{}\n", level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "", line);
-    std::fflush(stdout);
+    Print(fmt::format("{}{}\n",
+                      level == LogLevel::Error     ? "error: "
+                      : level == LogLevel::Warning ? "warning: "
+                                                   : "",
+                      line));
 }
 
 int PlayLaunch(const Script& script, const SessionOptions& options, std::function<void()> beforeKill) {
@@ -87,12 +92,14 @@ int PlayLaunch(const Script& script, const SessionOptions& options, std::functio
     session.OnBeforeKill.Subscribe(owner, std::move(beforeKill));
     try {
         script.Play(session);
+        session.Quit();
+        CheckOutput(); // also what the quit printed
     } catch (const Failure& failure) {
+        const OwnFileWrites own;
         std::fflush(stdout);
         std::cerr << "playtest: " << failure.what() << '\n';
         return Failed;
     }
-    session.Quit();
     return Passed;
 }
 

@@ -46,10 +46,6 @@ void AddSound(SceneObject& object) {
     heroes._characterMaleDeath = "sfx/MaleDeath";
     heroes._characterFemaleDeath = "sfx/FemaleDeath";
     heroes._experiencePickup = "sfx/Experience";
-    heroes._levelUp = "sfx/LevelUp";
-    heroes._hurt = "sfx/PlayerHurt";
-    heroes._heal = "sfx/Heal";
-    heroes._revive = "sfx/Revive";
 
     auto& enemies = object.Add<EnemySoundManager>();
     enemies._audioEnemyHit = "sfx/EnemyHit";

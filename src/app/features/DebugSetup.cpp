@@ -1,18 +1,12 @@
 #include "app/features/DebugSetup.h"
 
-#include "app/screens/CompanionPickerScreen.h"
 #include "app/screens/DebugScreen.h"
 #include "app/ui/Theme.h"
 #include "core/time/FPSDisplay.h"
-#include "flow/dialogue/DialogService.h"
-#include "flow/ui/RunStates.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
-#include "platform/storage/Files.h"
-#include "platform/ui/UIStateService.h"
 #include "services/debug/DebugAreas.h"
 #include "services/debug/DebugOptionsWindow.h"
-#include "services/debug/DebugShortcuts.h"
 
 namespace Game {
 namespace {
@@ -36,20 +30,6 @@ SceneObject& AddSpawnArea(SceneObject& parent, const char* caption, Color color,
     return object;
 }
 
-void PlayStoryScene() {
-    auto scene =
-        std::make_shared<DialogSceneAsset>(Files::LoadContent<DialogSceneAsset>("config/dialogues/the-bell.json"));
-    Services::Get<DialogService>().PlayScene(std::move(scene), {});
-}
-
-void AddDebugShortcuts(SceneObject& root) {
-    BuildCompanionPickerScreen(root, RunStates::CompanionPicker, RunStates::PickerClosed);
-    auto& shortcuts = root.CreateChild("DebugShortcuts").Add<DebugShortcuts>();
-    shortcuts.Add("Companion picker",
-                  [] { Services::Get<UIStateService>().SetState(RunStates::CompanionPicker, true); });
-    shortcuts.Add("Story dialogue", PlayStoryScene);
-}
-
 } // namespace
 
 void AddDebugOptions(SceneObject& root) {
@@ -64,7 +44,6 @@ void AddDebugTools(SceneObject& root) {
     areas.MagnetSpawnArea = AddSpawnArea(tools, "Magnet", Theme::Ghost, {-6, 0}, PowerUpType::Magnet);
     areas.KillAllSpawnArea = AddSpawnArea(tools, "Kill all", Theme::Blood, {6, 0}, PowerUpType::KillAll);
     BuildDebugScreen(root);
-    AddDebugShortcuts(root);
 }
 
 } // namespace Game

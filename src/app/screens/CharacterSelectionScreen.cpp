@@ -1,6 +1,5 @@
 #include "app/screens/CharacterSelectionScreen.h"
 
-#include "app/ui/PopIn.h"
 #include "app/ui/Widgets.h"
 #include "flow/ui/UICharacterSelection.h"
 
@@ -8,7 +7,6 @@ namespace Game {
 
 UICharacterSelection& BuildCharacterSelectionScreen(SceneObject& parent, UIState state) {
     auto root = Popup(parent, "CharacterSelection");
-    root->Get<PopIn>()->sound = "sfx/Panel";
     auto& picker = root->Add<UICharacterSelection>();
     picker._characterAssets = {"heroes/WadeCorrigan", "heroes/NellRawlins"};
 

@@ -94,18 +94,13 @@ SceneObject* ThinkingDots(Parent footer) {
 }
 
 void AddChatFooter(Parent panel, UIAICOChat& chat) {
-    auto notice = Row(panel, {.gap = 12});
-    Icon(notice, "ui/IconOffline", 52);
-    Label(notice, "No answer came. Try again.", {.size = Theme::SmallText, .color = Theme::Gold, .wrap = false});
-    chat._noAnswerNotice = notice;
-
     // The input and the dots share one place, so the list does not jump.
     auto footer = Box(panel, "footer", {.height = Theme::ThumbSize});
     auto input = Row(footer, {.anchor = Stretch, .gap = 16});
     chat._inputFieldRoot = input;
     chat._inputFieldPrompt = TextField(input, "chat-input", "Ask about foes, guns, anything", {.grow = 1});
     chat._btnSendRequest = IconButton(input, "chat-send", "ui/IconSend");
-    chat._btnSendRequest->sound = {};
+    chat._btnSendRequest->sound = "sfx/ChatSend";
     chat._aicoThinkingContainer = ThinkingDots(footer);
 }
 

@@ -1,7 +1,7 @@
 #include "app/screens/ChestScreen.h"
 
 #include "app/screens/RewardWidgets.h"
-#include "combat/upgrades/ChestFanfare.h"
+#include "combat/upgrades/ChestHeart.h"
 #include "combat/upgrades/ChestItemController.h"
 #include "combat/upgrades/UIChestController.h"
 #include "combat/upgrades/UIChestRewardItemController.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int WheelSlots = 12, MostRewards = 3;
 constexpr float RingRadius = 372;
 // Heights above the middle of the screen.
-constexpr float TitleY = 770, WheelY = 200, ChestY = -455, CounterY = -680, ButtonY = -835;
+constexpr float TitleY = 770, WheelY = 200, CounterY = -440, SkipY = -640, ButtonY = -835;
 
 Animator& AddHeartAnimator(SceneObject& object) {
     AnimatorController heart;
@@ -39,32 +39,26 @@ ChestItemController& AddSlot(Parent wheel, int index) {
     return slot;
 }
 
+// The light, the ring and the coins, which fade in together when the wheel starts.
 void AddWheel(Parent screen, UIChestController& ui, const RewardWords& words) {
-    ChestFanfare& fanfare = *ui._fanfare;
     auto part = Box(screen, "wheel part", {.anchor = Stretch});
     ui._spinPanelCanvasGroup = part->Add<CanvasGroup>();
+    ui.spotlightRect = Sunburst(part, 1900, {.anchor = Center, .y = WheelY})->Host();
     Title(part, words.treasure, {.anchor = Center, .y = TitleY, .width = 800});
 
-    fanfare.wheel = Picture(part, "ui/ChestWheel", {.anchor = Center, .y = WheelY})->Host();
+    SceneObject& wheel = Picture(part, "ui/ChestWheel", {.anchor = Center, .y = WheelY})->Host();
     for (int index = 0; index < WheelSlots; ++index)
-        ui.chestItems.emplace_back(AddSlot(fanfare.wheel, index));
-    fanfare.heart = Icon(fanfare.wheel, "ui/ChestHeart", 400);
-    ui._heartAnimator = fanfare.heartAnimator = AddHeartAnimator(fanfare.heart->Host());
-    fanfare.sparks = RewardParticles(fanfare.wheel, "heartSparks");
-}
+        ui.chestItems.emplace_back(AddSlot(wheel, index));
+    Image* heart = Icon(wheel, "ui/ChestHeart", 400);
+    ui._heartAnimator = AddHeartAnimator(heart->Host());
+    auto& pictures = heart->Host().Add<ChestHeart>();
+    pictures.picture = heart;
+    pictures.animator = ui._heartAnimator;
 
-// The chest and its coins stay through every phase.
-void AddChest(Parent screen, UIChestController& ui) {
-    ChestFanfare& fanfare = *ui._fanfare;
-    fanfare.chestDrop = -ChestY;
-    fanfare.chest = Icon(screen, {}, 420, {.anchor = Center});
-    fanfare.coins = RewardParticles(fanfare.chest, "coinFountain");
-    ui.coinText = CurrencyPill(screen, "ui/Coin", "0", {.anchor = Center, .y = CounterY, .width = 290, .height = 96});
+    ui.coinText = CurrencyPill(part, "ui/Coin", "0", {.anchor = Center, .y = CounterY, .width = 290, .height = 96});
     ui.coinText->format.size = 64;
     ui.coinText->color = Theme::Gold;
     ui.coinText->align = Align::Middle;
-    fanfare.counter = ui.coinText->Host().Parent();
-    PopWhenShown(fanfare.counter, 0);
 }
 
 UIChestRewardItemController& AddCard(Parent column) {
@@ -99,29 +93,18 @@ void BuildChestScreen(SceneObject& root) {
     const RewardWords words = RewardWords::Load();
     auto screen = FullScreen(root, "ChestScreen", RunOrder::Chest);
     auto& ui = screen->Add<UIChestController>();
-    ui._fanfare = screen->Add<ChestFanfare>();
     ui._backgroundShadow = Block(screen, Theme::Dim);
     ui._backgroundShadow->blocksTaps = true;
-    ui.spotlightRect = Sunburst(screen, 1900, {.anchor = Center, .y = WheelY})->Host();
-    ui._fanfare->spotlight = ui.spotlightRect;
-    ui._fanfare->spotlightRise = WheelY;
 
     AddWheel(screen, ui, words);
-    AddChest(screen, ui);
     AddCards(screen, ui, words);
-    ui._fanfare->confetti = RewardParticles(screen, "confetti", {.anchor = Center, .y = WheelY});
-
     ui.closeButton = PrimaryButton(screen, "chest-open", words.reveal, {.anchor = Center, .y = ButtonY, .width = 620});
-    ui._fanfare->buttonLabel = ui.closeButton->label;
-    ui._fanfare->revealText = words.reveal;
-    ui._fanfare->closeText = words.close;
 
     Button* skip = TapArea(screen, "chest-skip");
     skip->OnClick.Subscribe(&ui, &UIChestController::OnClickSkip);
     skip->Host().Add<PlaySoundOnTap>("sfx/Button");
     ui._skipPanel = skip->Host();
-    ui._fanfare->skipHint = Label(skip, words.skip, {}, {.anchor = Center, .y = ButtonY})->Host();
-    Throb(ui._fanfare->skipHint, 1.06f, 0.6f);
+    Throb(Label(skip, words.skip, {}, {.anchor = Center, .y = SkipY})->Host(), 1.06f, 0.6f);
 
     ui.Close();
     root.GetInChildren<UIManager>()->chestUI = ui;

@@ -1,6 +1,5 @@
 #include "app/screens/CompanionPickerScreen.h"
 
-#include "app/ui/PopIn.h"
 #include "app/ui/Widgets.h"
 #include "flow/ui/UIAICOSelection.h"
 
@@ -23,7 +22,6 @@ UIAICOSelectionContainer* CompanionSlot(Parent panel, int slot) {
 
 UIAICOSelection& BuildCompanionPickerScreen(SceneObject& root, UIState state, UIState nextState) {
     auto popup = Popup(root, "CompanionPicker");
-    popup->Get<PopIn>()->sound = "sfx/Panel";
     auto& picker = popup->Add<UIAICOSelection>();
     auto panel = Column(popup, Theme::Parchment, {.anchor = Center, .width = 900, .gap = 32});
     Title(panel, "Pick Your Posse");

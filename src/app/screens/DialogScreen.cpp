@@ -1,6 +1,5 @@
 #include "app/screens/DialogScreen.h"
 
-#include "app/ui/PopIn.h"
 #include "app/ui/Widgets.h"
 #include "flow/dialogue/DialogService.h"
 #include "flow/dialogue/UIDialog.h"
@@ -10,7 +9,6 @@ namespace Game {
 
 void BuildDialogScreen(SceneObject& scene) {
     auto root = Popup(scene, "Dialog", RunOrder::Intro);
-    root->Get<PopIn>()->sound = "sfx/Panel";
     auto& dialog = root->Add<UIDialog>();
     dialog.dialogState = {"Dialog", RunStates::Gameplay.layer};
     dialog.gameplayState = RunStates::Gameplay;

@@ -1,7 +1,6 @@
 #include "app/screens/LoadingScreen.h"
 
 #include "app/ui/Widgets.h"
-#include "flow/ui/UIBackendNotice.h"
 #include "flow/ui/UILoading.h"
 #include "flow/ui/UILoadingBarHandler.h"
 #include "platform/storage/Files.h"
@@ -40,17 +39,8 @@ SceneObject& BuildTitleArt(SceneObject& screen) {
     return Picture(screen, "ui/Logo", {.anchor = Anchor::At(0.5f, 0.72f), .width = 920})->Host();
 }
 
-void BuildBackendNotice(SceneObject& screen, float y) {
-    auto& notice = screen.Add<UIBackendNotice>();
-    notice.label = Label(screen, "", {.size = Theme::SmallText, .color = Theme::Gold},
-                         {.anchor = Bottom, .y = y, .width = 1000, .name = "backend-notice"});
-    notice.reachingText = "Riding out to the back end...";
-    notice.silentText = "The back end is silent. Riding on with the shipped data.";
-}
-
 UILoading& BuildLoadingScreen(SceneObject& cover) {
     BuildTitleArt(cover);
-    BuildBackendNotice(cover, 320);
 
     auto& loading = cover.Add<UILoading>();
     loading._loadingSlider = LoadingBar(cover);

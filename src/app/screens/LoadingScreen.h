@@ -12,7 +12,4 @@ UILoading& BuildLoadingScreen(SceneObject& cover);
 // The picture that the cover shares with the splash. Gives the logo.
 SceneObject& BuildTitleArt(SceneObject& screen);
 
-// The line that says what start-up or a run's loading waits for, so far above the bottom edge.
-void BuildBackendNotice(SceneObject& screen, float y);
-
 } // namespace Game

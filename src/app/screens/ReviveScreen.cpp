@@ -9,7 +9,6 @@ namespace Game {
 void BuildReviveScreen(SceneObject& scene) {
     auto root = Popup(scene, "ReviveOffer", RunOrder::Menu);
     auto& offer = root->Add<UIGameplayRevivePopup>();
-    offer.countdownSound = "sfx/Countdown";
     offer.balanceText = CurrencyPill(root, "ui/Nugget", "", {.anchor = Center, .y = -620});
 
     auto panel = Column(root, Theme::Parchment, {.anchor = Center, .width = 860});

@@ -13,10 +13,10 @@ namespace Game {
 struct RewardWords {
     std::string levelUp, advice, confirm, isNew, evolution, evolvesWith;
     std::string tutorialTab, tutorialCard, tutorialConfirm;
-    std::string treasure, skip, reveal, haul, close;
+    std::string treasure, skip, reveal, haul;
 
     JSON_FIELDS(levelUp, advice, confirm, isNew, evolution, evolvesWith, tutorialTab, tutorialCard, tutorialConfirm,
-                treasure, skip, reveal, haul, close)
+                treasure, skip, reveal, haul)
 
     static RewardWords Load();
 };

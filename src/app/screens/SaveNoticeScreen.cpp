@@ -10,8 +10,8 @@ namespace {
 
 // From content/text/save-notice.json.
 struct SaveNoticeWords {
-    UISaveFailureNotice::Words career, run, noFolder;
-    JSON_FIELDS(career, run, noFolder)
+    UISaveFailureNotice::Words career, run, noFolder, kept;
+    JSON_FIELDS(career, run, noFolder, kept)
 };
 
 } // namespace
@@ -32,6 +32,7 @@ void BuildSaveNoticeScreen(SceneObject& root) {
     notice.career = words.career;
     notice.run = words.run;
     notice.noFolder = words.noFolder;
+    notice.kept = words.kept;
     notice._title = Label(lines, words.career.title, {.color = Theme::Gold, .align = Align::Start, .heavy = true});
     notice._text =
         Label(lines, words.career.text, {.size = Theme::SmallText, .color = Theme::Cream, .align = Align::Start});

@@ -31,7 +31,6 @@ void BuildSplashScreen(SceneObject& root) {
     logo.SetLocalScale(0.8f);
     Tweens::Scale(logo, 1.0f, 0.5f).SetEase(Ease::OutBack);
     BusyDots(screen);
-    BuildBackendNotice(*screen, 200);
     Tweens::Fade(*Block(screen, Theme::Ink), 0, 0.4f);
 }
 

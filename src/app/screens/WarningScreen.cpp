@@ -9,7 +9,6 @@ namespace Game {
 void BuildWarningScreen(SceneObject& scene) {
     auto root = FullScreen(scene, "Warning", RunOrder::Warning);
     auto& warning = root->Add<UIGameEventWarning>();
-    warning._alarmSound = "sfx/Warning";
     warning._canvasGroup = root->Add<CanvasGroup>();
     warning._canvasGroup->alpha = 0;
     warning._bloodVignette = Picture(root, "ui/Vignette", {.anchor = Stretch});

@@ -4,7 +4,6 @@
 #include "app/templates/WeaponTemplates.h"
 #include "app/ui/Widgets.h"
 #include "combat/effects/ParticleAutoPlay.h"
-#include "combat/effects/ShowThrough.h"
 #include "combat/effects/SpriteFlash.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "core/Layers.h"
@@ -32,6 +31,7 @@ namespace States = EnemyBossStates;
 
 constexpr float BossMass = 2000, BossDrag = 10;
 constexpr float EntranceSeconds = 1.1f; // it stands while it fades in
+constexpr float ShadowWidth = 0.8f;     // of his frame
 
 AnimatorController Brain() {
     AnimatorController brain;
@@ -84,10 +84,6 @@ ChargeSpecialAttack& AddCharge(SceneObject& boss, float feet) {
     charge._hitPlayerEffect = AddParticles(object, "BossImpact");
     charge._chargeEffect = AddParticles(object, "BossDash", feet);
     charge.attackLine = AddLine(object, "shots/AimLine", 2 * ChargeSpecialAttack::AttackRadius, 0.6f);
-    charge.lockedLine = AddLine(object, "shots/AimChevron", 3, 1);
-    charge.lockedLine->order = 1;
-    charge.lockedLine->tiled = true;
-    charge.lockedLine->scrollSpeed = 12;
     return charge;
 }
 
@@ -104,7 +100,8 @@ void AddHealthBar(EnemyBossController& boss, const std::string& title) {
 
 void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) {
     const EnemyVisualData& art = EnemyExtensions::GetEnemyVisualData(kind);
-    const float feet = -art.feet / Sprite::PixelsPerUnit;
+    const Sprite sheet(art.asset);
+    const float feet = -sheet.Pivot().y * sheet.WorldSize().y; // it stands on the bottom of its frame
 
     object.layer = Layers::Enemy;
     auto& body = object.Add<Rigidbody>();
@@ -114,7 +111,8 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
 
     auto& shadow = object.Add<SpriteRenderer>("effects/Shadow", SortingLayer::Shadows);
     shadow.offset.y = feet;
-    shadow.size = shadow.GetSprite().WorldSize() * (art.shadowWidth / shadow.GetSprite().Size().x);
+    shadow.size =
+        shadow.GetSprite().WorldSize() * (ShadowWidth * sheet.WorldSize().x / shadow.GetSprite().WorldSize().x);
 
     auto& boss = object.Add<EnemyBossController>();
     boss.specialAttacksHandler = object.Add<SpecialAttacksHandler>();
@@ -125,7 +123,6 @@ void BuildBoss(SceneObject& object, EnemyType kind, const BossVisualData& data) 
     SceneObject& figure = object.CreateChild("Look");
     boss.spriteRenderer = figure.Add<SpriteRenderer>(art.asset, SortingLayer::Actors);
     boss.spriteRenderer->sortOffset = feet;
-    figure.Add<ShowThrough>(*boss.spriteRenderer, 0.85f);
     boss.visualAnimator = figure.Add<Animator>(Look(charge._chargeEffect), boss.spriteRenderer);
     auto& flash = figure.Add<SpriteFlash>();
     flash._flashColor = BossHitFlash().color;

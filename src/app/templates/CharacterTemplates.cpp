@@ -9,7 +9,6 @@
 #include "combat/characters/PlayerInputListener.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/characters/PlayerMoveController.h"
-#include "combat/effects/ShowThrough.h"
 #include "combat/effects/SpriteFlash.h"
 #include "core/Layers.h"
 #include "flow/ui/RunStates.h"
@@ -44,7 +43,6 @@ AnimatorController WalkCycle() {
 SpriteRenderer& AddFigure(SceneObject& character, std::string name, const std::string& sheet) {
     auto& sprite = character.CreateChild(std::move(name)).Add<SpriteRenderer>(sheet, SortingLayer::Actors);
     sprite.sortOffset = Feet;
-    sprite.Host().Add<ShowThrough>(sprite, 0.85f, ShowThrough::HeroRank);
     return sprite;
 }
 

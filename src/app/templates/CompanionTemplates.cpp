@@ -4,7 +4,6 @@
 #include "app/templates/EffectTemplates.h"
 #include "app/templates/WeaponTemplates.h"
 #include "combat/effects/SpriteFlash.h"
-#include "companion/FallenFigure.h"
 #include "companion/states/AttackStates.h"
 #include "companion/states/ErrandStates.h"
 #include "companion/states/FollowStates.h"
@@ -25,7 +24,6 @@ struct CompanionConfig {
     std::map<std::string, FollowVariant> followVariants; // by character id
     float longestWait = 0, longestRest = 0;              // seconds
     float magnetRadius = 0;                              // small enough to leave the opening gems to the player
-    CompanionGait gait;
     CompanionState_Idle::Tuning idle;
     CompanionState_FollowOpposer::Tuning followOpposer;
     CompanionState_FollowPlayer::Tuning followPlayer;
@@ -33,7 +31,7 @@ struct CompanionConfig {
     CompanionState_AttackPlayer::Tuning attackPlayer;
     CompanionState_Auto::Tuning lead;
 
-    JSON_FIELDS(followVariants, longestWait, longestRest, magnetRadius, gait, idle, followOpposer, followPlayer,
+    JSON_FIELDS(followVariants, longestWait, longestRest, magnetRadius, idle, followOpposer, followPlayer,
                 attackClosestEnemy, attackPlayer, lead)
 };
 
@@ -63,9 +61,7 @@ void BuildCompanion(SceneObject& object) {
     companion._upgradeObject = AddEffect(object, "UpgradeGlow");
     companion._stepSmokeVFX = AddEffect(object, "StepSmoke");
     companion._playerupgradeSound = "sfx/Upgrade";
-    companion.gait = config.gait;
 
-    object.Add<FallenFigure>()._living = body.sprite;
     AddWeapons(object);
 }
 

@@ -7,7 +7,6 @@
 #include "combat/effects/DamageText.h"
 #include "combat/effects/EffectManager.h"
 #include "combat/effects/ScriptableVFXConfig.h"
-#include "combat/effects/ShowThrough.h"
 #include "core/pools/PoolData.h"
 #include "core/pools/PoolItem.h"
 #include "platform/render/ParticleSystem.h"
@@ -61,7 +60,6 @@ Template EffectTemplate(VFXType type, const EffectRecipe& recipe) {
 void BuildDamageText(SceneObject& object) {
     auto& number = object.Add<DamageText>();
     number.text = object.Add<WorldText>();
-    number.text->order = ShowThrough::OrderBelowRank(ShowThrough::HeroRank); // over a boss, which would hide them
     number.motion = Effects().numberMotion;
     object.Add<PoolItem>(PoolItemType::DamageText, &number);
 }

@@ -24,7 +24,6 @@ void BuildEnemy(SceneObject& object) {
 
     auto& visuals = object.Add<EnemyVisuals>();
     visuals.movement = object.Add<EnemyMovement>();
-    visuals.shadow = object.Add<SpriteRenderer>("effects/Shadow", SortingLayer::Shadows);
 
     auto& flash = object.Add<SpriteFlash>();
     flash._renderer = visuals;

@@ -20,12 +20,11 @@ struct MapPiece {
     };
 
     bool flat = false; // lies under everything
-    bool tall = false; // can hide the player
     float circle = 0;  // the radius that it blocks
     Vec2 box{};        // or the size
     std::optional<Lamp> light;
 
-    JSON_FIELDS(flat, tall, circle, box, light)
+    JSON_FIELDS(flat, circle, box, light)
 };
 
 using MapPieces = std::map<std::string, MapPiece>;

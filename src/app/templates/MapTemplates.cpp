@@ -9,7 +9,6 @@
 #include "enemies/world/MapGenerator.h"
 #include "enemies/world/MapManager.h"
 #include "enemies/world/ScriptableLevelConfig.h"
-#include "enemies/world/SeeThrough.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/Renderer.h"
@@ -45,8 +44,6 @@ void AddPiece(SceneObject& parent, const Placement& placement) {
         object.Add<CircleCollider>(piece.circle).SetOffset(FootprintLift);
     if (piece.box.x > 0)
         object.Add<BoxCollider>(piece.box).SetOffset(FootprintLift);
-    if (piece.tall)
-        object.Add<SeeThrough>();
     if (piece.light)
         AddLamp(object, *piece.light);
 }

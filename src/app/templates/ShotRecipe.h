@@ -24,7 +24,6 @@ struct ShotStreak {
 // How the objects of one weapon look and sound. Lengths are world units at a level scale of 1.
 struct ShotRecipe {
     std::string sound;
-    bool soundsOnHit = false;
     int poolSize = 0;
 
     std::string sprite;
@@ -35,25 +34,20 @@ struct ShotRecipe {
     std::optional<ShotStreak> streak;
 
     // Bottles
-    std::string puddle, burstSound;
+    std::string puddle;
 
     // In a boss's hands
-    std::string hostileSound, hostileSprite, hostilePuddle;
-    Color hostileTrail;
-    Color landingMark; // where a hostile bottle will come down
-    float hostileFlightSeconds = 0;
+    std::string hostileSound;
 
-    JSON_FIELDS(sound, soundsOnHit, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, burstSound,
-                hostileSound, hostileSprite, hostilePuddle, hostileTrail, landingMark, hostileFlightSeconds)
+    JSON_FIELDS(sound, poolSize, sprite, spriteScale, radius, spin, particles, streak, puddle, hostileSound)
 };
 
 // One of the fires that a bottle leaves.
 struct FlameRecipe {
     int poolSize = 0;
-    std::string hostileSprite;
     ParticleSettings fire;
 
-    JSON_FIELDS(poolSize, hostileSprite, fire)
+    JSON_FIELDS(poolSize, fire)
 };
 
 // content/config/shots.json, read once in a launch.

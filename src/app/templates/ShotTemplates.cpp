@@ -7,7 +7,6 @@
 #include "combat/weapons/objects/BulletParticleTrail.h"
 #include "combat/weapons/objects/CircleControllers.h"
 #include "combat/weapons/objects/FlameEffect.h"
-#include "combat/weapons/objects/HostileLook.h"
 #include "combat/weapons/objects/KnockbackBulletInstance.h"
 #include "combat/weapons/objects/MaelstromCleaverBulletInstance.h"
 #include "combat/weapons/objects/OrbitingInstance.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr float WhipReach = 5.7f;
 constexpr float RopeWidth = 0.25f;
-constexpr float MarkMargin = 1.2f; // so that the ring lies just outside the fire
 
 SpriteRenderer& AddPicture(SceneObject& object, const ShotRecipe& recipe, SortingLayer layer = SortingLayer::Shots) {
     SceneObject& picture = object.CreateChild("Picture");
@@ -54,9 +52,7 @@ void AddStreak(SceneObject& object, const ShotRecipe& recipe) {
 template <class T>
 T& AddHitbox(SceneObject& object, const ShotRecipe& recipe) {
     object.Add<CircleCollider>(recipe.radius, ColliderKind::Trigger);
-    T& instance = object.Add<T>();
-    instance.playsSoundOnHit = recipe.soundsOnHit;
-    return instance;
+    return object.Add<T>();
 }
 
 // Everything that a flying shot has in common. Gives its picture.
@@ -67,12 +63,6 @@ SpriteRenderer& Dress(Bullet& bullet, const ShotRecipe& recipe) {
     ParticleSystem* trail = recipe.particles ? &AddParticles(object, recipe) : nullptr;
     if (trail)
         bullet._trailParticle = trail->Host().Add<BulletParticleTrail>(*trail);
-    if (!recipe.hostileSprite.empty()) {
-        bullet._hostileLook = object.Add<HostileLook>();
-        bullet._hostileLook->Repaint(picture, recipe.hostileSprite);
-        if (trail)
-            bullet._hostileLook->Repaint(*trail, recipe.hostileTrail);
-    }
     return picture;
 }
 
@@ -107,14 +97,7 @@ template <class T>
 void BuildBottle(SceneObject& object, const ShotRecipe& recipe) {
     T& bottle = AddHitbox<T>(object, recipe);
     bottle.picture = Dress(bottle, recipe).Host();
-    bottle.burstSound = recipe.burstSound;
     bottle.puddle = object.CreateChild("Puddle").Add<SpriteRenderer>(recipe.puddle, SortingLayer::GroundEffects);
-    bottle.landingMark = object.CreateChild("Mark").Add<SpriteRenderer>("effects/Ring", SortingLayer::GroundEffects);
-    bottle.landingMark->size = Vec2(2 * recipe.radius * MarkMargin);
-    bottle.landingMark->color = recipe.landingMark;
-    bottle.hostileFlightSeconds = recipe.hostileFlightSeconds;
-    if (bottle._hostileLook)
-        bottle._hostileLook->Repaint(*bottle.puddle, recipe.hostilePuddle);
 }
 
 template <class T>
@@ -183,8 +166,6 @@ Template ShotTemplate(Shot shot, const ShotRecipe& recipe) {
 Template FlameTemplate(VFXType type, const FlameRecipe& recipe) {
     return {EnumName(type), [type, recipe](SceneObject& object) {
                 auto& flame = object.Add<FlameEffect>();
-                flame.friendlySprite = recipe.fire.sprite;
-                flame.hostileSprite = recipe.hostileSprite;
                 SceneObject& cluster = object.CreateChild("Fires");
                 cluster.SetLocalPosition(-ToVec3(FlameEffect::OriginalParticlePositions[2])); // centres it
                 for (Ref<ParticleSystem>& fire : flame.fires)

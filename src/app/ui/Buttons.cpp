@@ -17,7 +17,6 @@ Button* TextButton(Parent parent, std::string name, std::string text, const char
     SceneObject* plate = Row(parent, {normal, {48 * scale, 0, 48 * scale, 2 * FaceLift * scale}, false}, inner);
 
     Button* button = MakeButton(plate, std::move(name));
-    button->refusal = "sfx/Refusal"; // a greyed button that stays silent looks broken
     button->Frame().minSize.x = 300 * scale;
     button->background = plate->Get<Image>();
     button->background->borderScale = std::min(inner.height / Sprite(normal).Size().y, 1.0f);

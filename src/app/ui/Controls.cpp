@@ -26,7 +26,9 @@ Button& OptionRow(SceneObject& list, const std::string& option, bool chosen) {
     Label(row, option, {.align = Align::Start, .wrap = false, .literal = true}, {.grow = 1});
     if (chosen)
         Icon(row, "ui/IconCheck", 56);
-    return *MakeButton(row, "option");
+    Button& button = *MakeButton(row, "option");
+    button.sound = {}; // a dropdown is as silent as the sliders and switches beside it
+    return button;
 }
 
 } // namespace
@@ -34,7 +36,6 @@ Button& OptionRow(SceneObject& list, const std::string& option, bool chosen) {
 Slider* SliderRow(Parent parent, std::string caption, Sprite icon) {
     SceneObject* row = SettingRow(parent, caption, icon, {.width = CaptionWidth, .height = RowHeight});
     Slider& slider = Box(row, std::move(caption), {.width = 300, .height = RowHeight, .grow = 1})->Add<Slider>();
-    slider.sound = "sfx/Button";
     Image* track = Picture(slider, "ui/SliderTrack", {.anchor = Across, .height = 44, .margin = 22});
     slider.fill = Picture(track, "ui/BarFill", {.anchor = Stretch, .margin = 10});
     slider.fill->color = Theme::Ember;
@@ -45,7 +46,6 @@ Slider* SliderRow(Parent parent, std::string caption, Sprite icon) {
 Toggle* ToggleRow(Parent parent, std::string caption, Sprite icon) {
     SceneObject* row = SettingRow(parent, caption, icon, {.height = RowHeight, .grow = 1});
     Toggle& toggle = Box(row, std::move(caption), {.height = RowHeight})->Add<Toggle>();
-    toggle.sound = "sfx/Button";
     toggle.look = {.disabledTint = LockedTint, .pressedScale = 0.94f};
     toggle.onSprite = "ui/ToggleOn";
     toggle.offSprite = "ui/ToggleOff";
@@ -74,7 +74,6 @@ Dropdown* DropdownField(Parent parent, std::string name, std::vector<std::string
 
     Dropdown& dropdown = box->Add<Dropdown>();
     dropdown.Frame().minSize.x = 400;
-    dropdown.sound = "sfx/Button";
     dropdown.look.disabledTint = LockedTint;
     dropdown.options = std::move(options);
     dropdown.label = Label(box, "", {.align = Align::Start, .wrap = false, .literal = true}, {.grow = 1});

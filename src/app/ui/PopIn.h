@@ -1,26 +1,19 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "platform/audio/AudioService.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiNode.h"
 
 namespace Game {
 
-// Fades its object in and lets it swell to its size each time it is shown, with a sound if it has one. It leaves the
-// object's own scale and alpha free for other uses.
+// Fades its object in and lets it swell to its size each time it is shown. It leaves the object's own scale and alpha
+// free for other uses.
 class PopIn : public UiElement {
 public:
     explicit PopIn(float startScale = 0.86f, float seconds = 0.24f) : _startScale(startScale), _seconds(seconds) {}
 
-    std::string sound;
-
-    void OnEnable() override {
-        _shownAt = Clock::Now();
-        if (!sound.empty())
-            Engine::Get<AudioService>().Play(sound);
-    }
+    void OnEnable() override { _shownAt = Clock::Now(); }
 
     void Describe(UiNode& node) override {
         const float progress = Clamp01(static_cast<float>(Clock::Now() - _shownAt) / _seconds);

@@ -17,7 +17,6 @@ namespace {
 // so the bar never stands for health already lost, and the rest drains.
 constexpr float FillSeconds = 0.5f;
 constexpr Ease FillEase = Ease::OutExpo;
-constexpr float WidestBar = 42; // before the zoom that its builder gives it
 } // namespace
 
 void HealthBar::InitializeHealthBar(ICharacter& character) {
@@ -26,12 +25,10 @@ void HealthBar::InitializeHealthBar(ICharacter& character) {
         follower->SetTargetAndInitialize(character.Transform());
     character.CurrentHealth().Subscribe(this, &HealthBar::OnUpdateHealth);
     character.MaxHealthChanged().Subscribe(this, &HealthBar::OnMaxHealthChanged);
-    // A resumed run sets the maximum without announcing it.
-    character.MaxHealth().Subscribe(this, [this](int maximum) { OnMaxHealthChanged(static_cast<float>(maximum)); });
 }
 
 void HealthBar::OnMaxHealthChanged(float maximum) {
-    Host().Get<RectTransform>()->size.x = std::min(maximum / _character->HealthBarScaleFactor(), WidestBar);
+    Host().Get<RectTransform>()->size.x = maximum / _character->HealthBarScaleFactor();
     OnUpdateHealth(_character->CurrentHealth().Value());
 }
 

@@ -7,7 +7,6 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyEvents.h"
 #include "flow/GameManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -76,14 +75,12 @@ void EffectManager::PlayHit(Vec3 position) {
 
 void EffectManager::PlayCriticalHit(Vec3 position) {
     PlayImpact(_criticalHits, position);
-    Engine::Get<AudioService>().Play("sfx/CriticalHit");
 }
 
 void EffectManager::PlayImpact(CachedPool& pool, Vec3 position) {
     PooledObject* impact = pool.Acquire();
     if (!impact)
         return;
-    impact->gameObj->SetRotation(Random::Cosmetic().Range(0.0f, 360.0f)); // so that no two look alike
     Show(*impact->gameObj, position, Vec3(1));
     pool.Get()->Return(impact, HitSeconds);
 }

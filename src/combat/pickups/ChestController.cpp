@@ -10,7 +10,6 @@
 #include "flow/ui/UIGameplayController.h"
 #include "flow/ui/UIManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -23,16 +22,16 @@ constexpr float BaseAnimatorSpeed = 1, SkipSpeedUp = 10;
 
 struct Grade {
     int rewards, leastCoins, mostCoins;
-    const char *sprite, *bigSprite;
+    const char* sprite;
 };
 
 const Grade& GradeOf(ChestType type) {
     static constexpr std::array<Grade, 3> Grades{{
-        {1, 25, 75, "pickups/ChestBronze", "pickups/BigChestBronze"},
-        {2, 50, 150, "pickups/ChestSilver", "pickups/BigChestSilver"},
-        {3, 100, 300, "pickups/ChestGold", "pickups/BigChestGold"},
+        {1, 25, 75, "pickups/ChestBronze"},
+        {2, 50, 150, "pickups/ChestSilver"},
+        {3, 100, 300, "pickups/ChestGold"},
     }};
-    static constexpr Grade Plain{1, 25, 25, "pickups/Chest", "pickups/BigChestBronze"};
+    static constexpr Grade Plain{1, 25, 25, "pickups/Chest"};
     const auto index = static_cast<std::size_t>(type);
     return index < Grades.size() ? Grades[index] : Plain;
 }
@@ -73,10 +72,6 @@ int ChestController::RewardCoin() const {
     return Random::Range(grade.leastCoins, grade.mostCoins + 1);
 }
 
-const char* ChestController::BigSprite() const {
-    return GradeOf(chestType).bigSprite;
-}
-
 void ChestController::OpenChest(std::function<void()> onOpenChest) {
     _onOpenChest = std::move(onOpenChest);
     _arrow->Host().SetActive(false);
@@ -90,7 +85,6 @@ void ChestController::OpenChest(std::function<void()> onOpenChest) {
 
 void ChestController::OnCameraArrived() {
     _animator->SetTrigger("Open");
-    Engine::Get<AudioService>().Play("sfx/Chest");
     UIChestController& screen = ChestUI();
     screen.PrepareUI(*this);
     screen.ToggleSkipButton(true);

@@ -25,8 +25,6 @@ public:
     int RewardCount() const;
     // Drawn anew at every call.
     int RewardCoin() const;
-    // The name of its large picture, for the reward screen.
-    const char* BigSprite() const;
 
     // Calls back when the wheel starts.
     void OpenChest(std::function<void()> onOpenChest);

@@ -30,7 +30,7 @@ void CollectibleManager::LoadDropRates() {
 void CollectibleManager::OnEnemyKilled(EnemyBase& enemy, DamageType damageType, Vec3) {
     if (damageType == DamageType::NaturalDeath)
         return;
-    if (Contains(enemy.Wave().ExtraMode, "Elite") || EnemyExtensions::IsElite(enemy.enemyType))
+    if (EnemyExtensions::IsElite(enemy.enemyType, enemy.Wave()))
         SpawnChestOnKillElite(enemy.Pos());
     else
         SpawnGemCollectible(enemy.Pos(), enemy.dropRateType);

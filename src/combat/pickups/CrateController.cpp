@@ -2,7 +2,6 @@
 
 #include "combat/pickups/CollectibleManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -29,7 +28,6 @@ void CrateController::OpenCrate() {
     if (std::exchange(_opened, true))
         return;
     _animator->SetTrigger("Open");
-    Engine::Get<AudioService>().Play("sfx/Crate");
     CollectibleManager::Instance()->OnCrateOpened(Host().Position(), _insideType, _value, _powerUpType);
     Tweens::To(this, 1.0f, 0.0f, FadeSeconds, [this](float alpha) { _spriteRenderer->color.a = alpha; })
         .SetDelay(FadeDelay)

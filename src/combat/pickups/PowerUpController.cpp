@@ -10,7 +10,6 @@
 #include "core/time/WaitForSecondsGameplay.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Game {
@@ -31,14 +30,10 @@ void PowerUpController::Initialize(Game::PowerUpType powerUpType) {
 }
 
 void PowerUpController::Activate() {
-    AudioService& audio = Engine::Get<AudioService>();
-    audio.Play("sfx/PowerUp");
     if (_powerUpType == Game::PowerUpType::Magnet) {
-        audio.Play("sfx/Magnet");
         // On the manager, since this object is about to go back to its pool.
         CollectibleManager::Instance()->StartRoutine(MagnetGrab());
     } else {
-        audio.Play("sfx/Explosion");
         KillAll();
     }
 }

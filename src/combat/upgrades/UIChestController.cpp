@@ -4,7 +4,6 @@
 #include "combat/camera/CameraManager.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/pickups/ChestController.h"
-#include "combat/upgrades/ChestFanfare.h"
 #include "combat/upgrades/UIChestRewardItemController.h"
 #include "combat/upgrades/UpgradeService.h"
 #include "core/OrrowinLogger.h"
@@ -63,7 +62,6 @@ void UIChestController::PrepareUI(ChestController& chest) {
     _spotlightTween = Tweens::Rotate(*spotlightRect, -360, SpotlightTurn)
                           .SetEase(Ease::Linear)
                           .SetLoops(Tween::Forever, LoopType::Incremental);
-    _fanfare->OnChestOpening(chest.BigSprite());
 }
 
 void UIChestController::ToggleSkipButton(bool shown) {
@@ -74,7 +72,6 @@ void UIChestController::StartSpin() {
     _phase = Phase::Spinning;
     Tweens::Fade(*_backgroundShadow, ShadowAlpha, WheelFadeIn);
     Tweens::Fade(*_spinPanelCanvasGroup, 1, WheelFadeIn);
-    _fanfare->OnSpinStarted();
     try {
         _selectedIndices = FillChestAndReturnPickedIndices();
     } catch (const std::out_of_range&) { // logged where it was found; the chest still pays its coins
@@ -118,7 +115,6 @@ void UIChestController::OnSpinComplete() {
     for (const WeaponType kind : _pickedWeaponTypes)
         Services::Get<UpgradeService>().DoUpgrade(kind, *PlayerManager::Instance()->WeaponsHandler());
 
-    _fanfare->OnSettled();
     BindCloseButton(&UIChestController::ShowRewardPanel);
     closeButton->interactable = true;
     Tweens::Scale(closeButton->Host(), 1, ButtonGrowth).SetEase(Ease::OutBack);
@@ -135,7 +131,6 @@ void UIChestController::ShowRewardPanel() {
     ToggleSkipButton(true);
     Tweens::Fade(*_spinPanelCanvasGroup, 0, CrossFade);
     Tweens::Fade(*_rewardPanelCanvasGroup, 1, CrossFade);
-    _fanfare->OnCardsRevealed();
     closeButton->interactable = false;
     BindCloseButton(&UIChestController::ClosePanel);
     _rewardsShowTween = Tweens::DelayedCall(this, CrossFade, [this] { ShowCards(_pickedWeaponTypes.size() > 1); });

@@ -10,7 +10,6 @@
 namespace Game {
 
 class ChestController;
-class ChestFanfare;
 class ChestItemController;
 class UIChestRewardItemController;
 
@@ -31,7 +30,6 @@ public:
     Ref<Image> _backgroundShadow;
     Ref<CanvasGroup> _spinPanelCanvasGroup, _rewardPanelCanvasGroup;
     Ref<Animator> _heartAnimator;
-    Ref<ChestFanfare> _fanfare;
 
     float _spinFakeTime = 1.8f; // of the fast spin, before the heart's bursting lengthens it
     float _heartAmpedUpStartPercentage = 0.4f, _heartExplodeStartPercentage = 0.8f;

@@ -13,7 +13,6 @@
 #include "core/OrrowinLogger.h"
 #include "flow/GameProgression.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioService.h"
 
 namespace Game {
 namespace {
@@ -144,7 +143,6 @@ ChestItemController& UIChestController::SlotOfBand(int position) const {
 
 void UIChestController::AdvanceBand() {
     _bandStart = (_bandStart + 1) % static_cast<int>(chestItems.size());
-    Engine::Get<AudioService>().Play("sfx/WheelTick");
 }
 
 // Before the rewards are applied. A kind that was won twice shows two levels in a row.

@@ -3,7 +3,6 @@
 #include "combat/weapons/ScriptableWeaponConfig.h"
 #include "combat/weapons/WeaponExtension.h"
 #include "combat/weapons/WeaponManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/base/Text.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
@@ -34,11 +33,7 @@ void UIChestRewardItemController::SetItem(const WeaponData& data, int itemLevel)
 void UIChestRewardItemController::ShowWithAnimate(float delay) {
     Show(true);
     rootTransform->SetLocalPosition({0, -2 * Screen::Height(), 0});
-    _slide = Tweens::MoveLocalY(*rootTransform, 0, SlideSeconds)
-                 .SetDelay(delay)
-                 .SetEase(Ease::OutExpo)
-                 .SetSnapping()
-                 .OnStart([] { Engine::Get<AudioService>().Play("sfx/Panel"); });
+    _slide = Tweens::MoveLocalY(*rootTransform, 0, SlideSeconds).SetDelay(delay).SetEase(Ease::OutExpo).SetSnapping();
 }
 
 void UIChestRewardItemController::Show(bool toggle) {

@@ -12,7 +12,6 @@
 #include "core/time/TimeService.h"
 #include "flow/GameManager.h"
 #include "flow/GameProgression.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -132,7 +131,6 @@ void UIUpgradePopup::AnimateScreenOnEnable() {
         slideIn(_aicoUpgradeUIUnits[tab]->Host(), sideOf(tab));
     }
     beat += TimeBetweenAnimations;
-    _opening.InsertCallback(beat, [] { Engine::Get<AudioService>().Play("sfx/Panel"); });
     for (int tab = 0; tab < TabCount; ++tab)
         slideIn(*_upgradeRects[tab], sideOf(tab));
     beat += TimeBetweenAnimations;

@@ -8,7 +8,6 @@
 #include "combat/weapons/WeaponManager.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "core/OrrowinLogger.h"
-#include "platform/audio/AudioService.h"
 #include "platform/ui/UIStateService.h"
 
 namespace Game {
@@ -107,8 +106,6 @@ void UpgradeService::DoUpgrade(WeaponType weaponType, WeaponsHandler& weaponHand
     const int id = weaponHandler.Owner->Id();
     OrrowinLogger::Log(fmt::format("UpgradeService.SelectUpgrade: {} for {}", EnumName(weaponType), id));
     weaponHandler.UpgradeWeapon(weaponType, id);
-    if (WeaponExtension::IsEvo(weaponType))
-        Engine::Get<AudioService>().Play("sfx/Evolution");
 }
 
 void UpgradeService::Initialize(UIUpgradePopup& uiUpgradePopup) {

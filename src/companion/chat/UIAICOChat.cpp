@@ -8,8 +8,6 @@
 #include "core/OrrowinLogger.h"
 #include "core/time/TimeService.h"
 #include "flow/SceneTransitionManager.h"
-#include "platform/audio/AudioService.h"
-#include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -22,7 +20,6 @@ void UIAICOChat::Awake() {
     // The way out is wired in any case, or a broken file would trap the player here.
     _btnClose->OnClick.Subscribe(this, &UIAICOChat::OnClose);
     _btnCloseEndScreen->OnClick.Subscribe(this, &UIAICOChat::OnCloseEndScreen);
-    _runMoments = Files::TryLoadContent<RunMoment::Words>("text/run-moments.json").value_or(RunMoment::Words{});
     if (!texts)
         return;
     _promptTexts = *texts;
@@ -44,51 +41,26 @@ void UIAICOChat::OnDisable() {
 void UIAICOChat::OnSendRequestToLLM() {
     const std::string message = _inputFieldPrompt->Text();
     DisableInputField();
-    Engine::Get<AudioService>().Play("sfx/ChatSend");
 
-    TaskHandle request;
+    // A request that brings no answer leaves her thinking until the chat is closed and opened again.
     try {
         auto& client = Services::Get<LLMRequestService>();
         client.AddPlayerMessage(message);
-        const std::string prompt = Services::Get<PromptService>().ConcatenatePrompt(GameEvents(), message, ChatHistory);
-        request = client.SendLLMRequest("", _promptTexts.systemText, prompt, "", this,
-                                        std::bind_front(&UIAICOChat::OnLlmResponded, this));
+        auto& tracker = Services::Get<DataTrackerService>();
+        tracker.ReportAllTrackedData(/*debug=*/false);
+        const std::string prompt =
+            Services::Get<PromptService>().ConcatenatePrompt(tracker.GetLastLog(), message, ChatHistory);
+        client.SendLLMRequest("", _promptTexts.systemText, prompt, "", this,
+                              std::bind_front(&UIAICOChat::OnLlmResponded, this));
         ChatHistory += " I said: " + message + " ";
     } catch (const std::exception& error) {
         OrrowinLogger::LogError(fmt::format("An error occurred while sending LLM request: {}", error.what()));
     }
-    StartRoutine(GiveInputBackAfter(request));
-}
-
-Routine UIAICOChat::GiveInputBackAfter(TaskHandle request) {
-    co_await request;
-    if (_inputFieldRoot->IsActive())
-        co_return; // an answer has done it
-    ResetInputField();
-    _noAnswerNotice->SetActive(true);
-    co_await ScrollToEnd(); // the notice takes its room from the list
-}
-
-std::string UIAICOChat::GameEvents() {
-    auto& tracker = Services::Get<DataTrackerService>();
-    tracker.ReportAllTrackedData(/*debug=*/false);
-    std::string events;
-    try {
-        events = tracker.TrackPlayerValues() + " ";
-    } catch (const std::exception& error) {
-        OrrowinLogger::LogWarning(fmt::format("The chat goes without the player's figures: {}", error.what()));
-    }
-    events += RunMoment::Now().Describe(_runMoments);
-    if (!tracker.GetLastLog().empty())
-        events += " " + tracker.GetLastLog();
-    return events;
 }
 
 void UIAICOChat::OnLlmResponded(const std::string& answer) {
     ChatHistory += "Nell Rawlins said: " + AnswerText::WithoutQuotes(answer);
     ResetInputField();
-    if (IsActiveAndEnabled())
-        Engine::Get<AudioService>().Play("sfx/ChatReceive");
 }
 
 void UIAICOChat::OnChatUpdate(const std::vector<LLMRequestService::AiCoResponse>& history) {
@@ -134,7 +106,6 @@ void UIAICOChat::OnCloseEndScreen() {
 void UIAICOChat::ResetInputField() {
     _inputFieldRoot->SetActive(true);
     _aicoThinkingContainer->SetActive(false);
-    _noAnswerNotice->SetActive(false);
     _inputFieldPrompt->SetText("");
     if (_inputFieldPrompt->Host().IsActiveInHierarchy())
         _inputFieldPrompt->Focus();
@@ -143,7 +114,6 @@ void UIAICOChat::ResetInputField() {
 void UIAICOChat::DisableInputField() {
     _inputFieldRoot->SetActive(false);
     _aicoThinkingContainer->SetActive(true);
-    _noAnswerNotice->SetActive(false);
 }
 
 } // namespace Game

@@ -2,7 +2,6 @@
 
 #include "companion/chat/LLMRequestService.h"
 #include "companion/chat/PromptTexts.h"
-#include "companion/tracking/RunMoment.h"
 #include "platform/Forward.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/UIState.h"
@@ -13,7 +12,7 @@ namespace Game {
 // history, so her remarks from the ticker are among them.
 class UIAICOChat : public Component {
 public:
-    Ref<SceneObject> _inputFieldRoot, _aicoThinkingContainer, _noAnswerNotice;
+    Ref<SceneObject> _inputFieldRoot, _aicoThinkingContainer;
     Ref<InputField> _inputFieldPrompt;
     Ref<Button> _btnSendRequest, _btnClose, _btnCloseEndScreen;
     std::string _promptFile;
@@ -48,12 +47,8 @@ public:
 private:
     void AddBubble(const LLMRequestService::AiCoResponse& entry);
     Routine ScrollToEnd();
-    Routine GiveInputBackAfter(TaskHandle request);
-    // Her view of the fight: his figures, where the run stands, and the tracked values.
-    std::string GameEvents();
 
     PromptTexts _promptTexts;
-    RunMoment::Words _runMoments;
     int _processedMessages = 0;
 };
 

@@ -8,12 +8,12 @@ namespace Game {
 
 class ICharacter;
 
-// Gives the characters their death cries, and the player the sounds of what happens to him.
+// Gives the characters their death cries, and the player's experience its sound.
 class PlayerAudioManager : public Component {
 public:
     // Set by the builder
     std::string _characterMaleDeath, _characterFemaleDeath;
-    std::string _experiencePickup, _levelUp, _hurt, _heal, _revive;
+    std::string _experiencePickup;
 
     void UnregisterDeathSound(ICharacter& character);
 
@@ -22,13 +22,9 @@ public:
 
 private:
     void RegisterDeathSound(ICharacter& character);
-    void OnGainHealth(SceneObject& character, int amount, bool showNumber);
     void OnMaleDeath();
     void OnFemaleDeath();
     void OnGainExperience(int before);
-    void OnLevelUp();
-    void OnTakeDamage(int health);
-    void OnRevive();
 };
 
 } // namespace Game

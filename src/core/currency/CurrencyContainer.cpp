@@ -1,5 +1,7 @@
 #include "core/currency/CurrencyContainer.h"
 
+#include <unordered_set>
+
 namespace Game {
 
 bool CurrencyDefinition::Subtract(float amount) {
@@ -7,6 +9,15 @@ bool CurrencyDefinition::Subtract(float amount) {
     if (isCovered)
         _amount -= amount;
     return isCovered;
+}
+
+CurrencyContainer::CurrencyContainer(std::vector<CurrencyDefinition> definitions) {
+    std::unordered_set<std::string_view> ids;
+    ids.reserve(definitions.size());
+    _currencyDefinitions.reserve(definitions.size());
+    for (CurrencyDefinition& definition : definitions)
+        if (ids.insert(definition.Id()).second)
+            _currencyDefinitions.push_back(std::move(definition));
 }
 
 const CurrencyDefinition* CurrencyContainer::GetCurrency(std::string_view id) const {

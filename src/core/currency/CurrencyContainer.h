@@ -19,12 +19,19 @@ public:
     // Changes nothing, and says so, when the balance falls short.
     bool Subtract(float amount);
 
-    JSON_FIELDS(_id, _amount)
+    void Fields(auto& fields) {
+        fields("_id", _id);
+        AmountField(fields, "_amount", _amount);
+    }
 };
 
 // Balances in the order they were added. Adding one may move the others.
 class CurrencyContainer {
 public:
+    CurrencyContainer() = default;
+    // Keeps the first record of each id, in their order, in time that grows with their number.
+    explicit CurrencyContainer(std::vector<CurrencyDefinition> definitions);
+
     const std::vector<CurrencyDefinition>& CurrencyDefinitions() const { return _currencyDefinitions; }
     // Null when there is none.
     const CurrencyDefinition* GetCurrency(std::string_view id) const;

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "platform/base/Math.h"
+#include "platform/storage/JsonFields.h"
 
 namespace Game {
+
+// A stored amount past what a float holds reads as the largest float of its sign, so that the bound of what it counts
+// corrects it as it does any other amount past that bound, where it would otherwise not read and be lost.
+void AmountField(auto& fields, std::string_view key, float& amount) {
+    if constexpr (std::same_as<std::remove_cvref_t<decltype(fields)>, Platform::JsonFieldReader>) {
+        constexpr double Most = std::numeric_limits<float>::max();
+        double stored = amount;
+        fields(key, stored);
+        amount = static_cast<float>(std::clamp(stored, -Most, Most));
+    } else {
+        fields(key, amount);
+    }
+}
 
 // A saved amount with an id. Arithmetic gives a copy of the left operand with another amount.
 template <class Record>

@@ -63,6 +63,17 @@ bool MendCharacter(CharacterBattleGameData& character, const JsonReader& stored,
     // objects, and only those.
     const Json* storedWeapons = CellOf(stored, "WeaponsData");
     std::vector<WeaponBattleGameData> weapons;
+    // A weapon listed again keeps the higher of its levels, the one that the run reached.
+    const auto keep = [&](const WeaponBattleGameData& record, std::size_t at) {
+        const auto earlier = std::ranges::find(weapons, record.Type, &WeaponBattleGameData::Type);
+        if (earlier == weapons.end())
+            return weapons.push_back(record);
+        mend(fmt::format("WeaponsData[{}]", at),
+             fmt::format("{} is listed again at level {}, and keeps level {}", EnumName(record.Type),
+                         record.CurrentLevel, std::max(earlier->CurrentLevel, record.CurrentLevel)));
+        if (record.CurrentLevel > earlier->CurrentLevel)
+            *earlier = record;
+    };
     for (std::size_t i = 0, read = 0;
          storedWeapons && storedWeapons->IsArray() && i < storedWeapons->Size() && read < character.WeaponsData.size();
          ++i) {
@@ -73,7 +84,7 @@ bool MendCharacter(CharacterBattleGameData& character, const JsonReader& stored,
         if (!Reads<WeaponType>(CellOf(weapon, "Type")) || !Reads<int>(CellOf(weapon, "CurrentLevel")))
             continue; // listed as lost
         if (record.CurrentLevel >= 0 && record.CurrentLevel <= HighestLevel)
-            weapons.push_back(record);
+            keep(record, i);
         else
             mend(fmt::format("WeaponsData[{}].CurrentLevel", i), record.CurrentLevel);
     }
@@ -103,16 +114,16 @@ void MendCharacters(BattleGameData& run, const JsonReader& root, std::vector<std
 }
 
 CurrencyContainer MendWallet(const CurrencyContainer& stored, std::vector<std::string>& odd) {
-    CurrencyContainer wallet;
+    std::vector<CurrencyDefinition> wallet;
     for (const CurrencyDefinition& coins : stored.CurrencyDefinitions()) {
         if (coins.Id().empty())
             continue; // listed as lost
         const bool isOdd = !(coins.Amount() >= 0 && coins.Amount() <= MostRunCurrency);
         if (isOdd)
             odd.push_back(fmt::format("CurrencyContainer {}: {}", coins.Id(), coins.Amount()));
-        wallet.GetOrAddCurrency(coins.Id(), isOdd ? 0 : coins.Amount());
+        wallet.emplace_back(coins.Id(), isOdd ? 0 : coins.Amount());
     }
-    return wallet;
+    return CurrencyContainer(std::move(wallet));
 }
 
 void MendCount(int& count, std::string_view cell, std::vector<std::string>& odd) {
@@ -146,7 +157,7 @@ void MendExperience(BattleGameData& run, bool isMaxXPRead, std::vector<std::stri
 } // namespace
 
 BattleGameData ReadBattleGameData(std::string_view text, std::vector<std::string>& odd) {
-    const Json document = Json::ParseTolerant(text);
+    const Json document = Json::ParseTolerant(text, &odd);
     const JsonReader root(document);
     root.ExpectFields(BattleGameData::FieldsOfEveryVersion);
     BattleGameData run = SalvageFromJson<BattleGameData>(document, odd);

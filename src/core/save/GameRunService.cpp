@@ -127,6 +127,11 @@ void GameRunService::RequestLoad() {
 void GameRunService::Store(const std::optional<BattleGameData>& battleGameData) {
     if (!battleGameData)
         return;
+    // The file is all that is left of the stored run, which a later launch may resume.
+    if (_isRunKeptForLater) {
+        OrrowinLogger::Log(fmt::format("The run is not stored: {} holds a run kept for a later launch", CacheFile));
+        return OnKeptForLater.Invoke();
+    }
     // The store has said so already, and a run ahead of the save on the disk could pay twice for a revive.
     if (!Preferences::Get().Flush()) {
         OrrowinLogger::Log("The run is not stored while progress cannot be saved");
@@ -198,11 +203,15 @@ void GameRunService::Reject(std::string_view reason) {
 // Today's game data may come back to what the run needs: the file stays as it is, and a later launch offers it.
 void GameRunService::LeaveForLater(std::string_view reason) {
     OrrowinLogger::Log(fmt::format("The stored run in {} is left for a later launch: today {}", CacheFile, reason));
+    const bool wasChosen = _isLoadRequested;
     // The run that starts instead is a new one, and paying it out must not settle the stored one.
-    if (_isLoadRequested)
+    if (wasChosen)
         _runId = NewRunId();
     ClearWaveTime();
     Forget();
+    _isRunKeptForLater = true;
+    if (wasChosen)
+        OnKeptForLater.Invoke();
 }
 
 void GameRunService::Forget() {

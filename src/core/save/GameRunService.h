@@ -24,8 +24,8 @@ public:
     // A snapshot that does not read, cannot start a run or is refused unread is logged and kept aside as
     // "gameRunCache.damaged-N.json"; one with odd cells is used with their defaults, and a copy of it is kept so.
     // What the day's game data lacks (a stage, a weapon's level, a stage long enough) may be there another day: such a
-    // snapshot is left on file, and neither offered nor resumed in this launch. Call each as soon as that data is
-    // loaded, and before relying on the snapshot.
+    // snapshot is kept on file as it is, and neither offered nor resumed in this launch, and no other run's store
+    // writes over it. Call each as soon as that data is loaded, and before relying on the snapshot.
     void ValidateStage(int stageCount);
     void ValidateWeaponLevels(const std::function<int(WeaponType)>& levelCountOf);
     // Seconds: the stage's last wave. A run that has passed it has ended.
@@ -42,6 +42,11 @@ public:
     // Raised when a store did not reach the disk, so that the player can be told: the next launch resumes the run as it
     // was last stored, if at all.
     Event<> OnNotStored;
+    // Raised when the run that the player chose to resume is turned down by the day's data and a new one starts in its
+    // place, and at each store of a run that is not stored since that would write over a run kept for later.
+    Event<> OnKeptForLater;
+    // A stored run waits on file for a day whose data can resume it.
+    bool IsRunKeptForLater() const { return _isRunKeptForLater; }
     // When the run is settled or thrown away. Whatever the run has paid into the save reaches the disk first, with the
     // run's name, so that a snapshot which outlives this (the game may die at any moment) is never offered again. If
     // the disk refuses the save, the file stays: it is offered again only while the payout is not on the disk either.
@@ -71,6 +76,7 @@ private:
     std::vector<float> _timeLastEnemyWaves; // oldest first
     std::optional<BattleGameData> _restoredBattleGameData;
     bool _isLoadRequested = false;
+    bool _isRunKeptForLater = false;
     std::string _runId; // of the run in play, or else empty
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/currency/CurrencyContainer.h"
+#include "core/save/AmountRecord.h"
 #include "core/save/CharacterContainer.h"
 #include "core/save/HashArray.h"
 
@@ -11,7 +12,10 @@ struct KeyValueSave {
     std::string Key;
     float Value = 0;
 
-    JSON_FIELDS(Key, Value)
+    void Fields(auto& fields) {
+        fields("Key", Key);
+        AmountField(fields, "Value", Value);
+    }
 };
 
 // Everything that the player keeps between launches. The field names are the stored keys. A `...Notifications` set

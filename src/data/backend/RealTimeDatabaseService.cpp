@@ -13,21 +13,24 @@ void Trace(std::string_view step) {
 } // namespace
 
 Task<std::optional<std::string>> RealTimeDatabaseService::Get(std::string path) {
+    co_return (co_await Read(std::move(path))).json;
+}
+
+Task<DatabaseRead> RealTimeDatabaseService::Read(std::string path) {
     Trace(fmt::format("Get <color=#00FF0F>{}</color> .", path));
     Trace("GetReference GetValueAsync.");
     Trace("await task.ContinueWithOnMainThread");
-    std::optional<std::string> json;
-    bool hasSnapshot = false;
+    DatabaseRead read;
     try {
-        json = co_await Backend::Get().Read(path);
-        hasSnapshot = true;
+        read.json = co_await Backend::Get().Read(path);
         Trace("return from HandleDatabaseTask.");
     } catch (const std::exception& error) {
+        read.failure = error.what();
         OrrowinLogger::LogError(fmt::format("Error in getting data from Realtime Database: {}", error.what()));
     }
     Trace(fmt::format("Got {} done.", path));
-    Trace(hasSnapshot ? "snapshot not null " : "snapshot is null ");
-    co_return json;
+    Trace(read.failure ? "snapshot is null " : "snapshot not null ");
+    co_return read;
 }
 
 Task<> RealTimeDatabaseService::FetchSubNode(std::string path) {

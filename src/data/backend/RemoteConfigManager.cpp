@@ -30,9 +30,11 @@ Task<ConfigurationNames> RemoteConfigManager::LoadRemoteConfigDataAsync() {
     try {
         co_return ChooseVariant(list);
     } catch (const std::exception& error) {
-        OrrowinLogger::LogError(fmt::format(
-            "[RemoteConfigManager] No variant can be chosen from {}: {}. Going on with the shipped game data.", key,
-            error.what()));
+        // The names are the shipped ones; the documents of those names still come from the back end where it has them.
+        OrrowinLogger::LogError(fmt::format("[RemoteConfigManager] No variant can be chosen from {}: {}. Going on with "
+                                            "the game database \"{}\" and the stage setup \"{}\" of the back end, or "
+                                            "their shipped copies where it cannot give them.",
+                                            key, error.what(), ShippedData::DatabaseName, ShippedData::StageSetupName));
     }
     co_return ConfigurationNames{ShippedData::ConfigurationName, ShippedData::DatabaseName,
                                  ShippedData::StageSetupName};

@@ -1,7 +1,6 @@
 #include "enemies/bosses/BossLook.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace Game {
@@ -22,7 +21,6 @@ void BossWindUpLook::OnStateUpdate(Animator& look) {
 
 void BossDashLook::OnStateEnter(Animator&) {
     _trail->Play();
-    Engine::Get<AudioService>().Play("sfx/BossCharge");
 }
 
 void BossDashLook::OnStateExit(Animator&) {

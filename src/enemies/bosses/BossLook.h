@@ -24,7 +24,7 @@ private:
     int _stamps = 0;
 };
 
-// The look's dash state: a trail of dust for as long as it lasts.
+// The look's dash state starts the charge's trail of dust; the charge stops it when the dash ends.
 class BossDashLook final : public StateBehaviour {
 public:
     explicit BossDashLook(Ref<ParticleSystem> trail) : _trail(trail) {}

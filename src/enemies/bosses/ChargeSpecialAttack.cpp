@@ -88,18 +88,14 @@ void ChargeSpecialAttack::PrepareTargetPosition() {
         const Vec2 direction = Normalized(player - Position2D());
         const auto obstacle = Physics::Raycast(Position2D(), direction, AimRange, Layers::Obstacles);
         _targetPos = obstacle ? obstacle->point - direction * ObstacleMargin : player + direction * Overrun;
-        OwnerEntity->UpdateSpriteDirection(player);
     }
-    ShowAim(!isAiming);
+    ShowAim();
 }
 
-void ChargeSpecialAttack::ShowAim(bool isLocked) {
-    for (LineRenderer* line : {attackLine, lockedLine}) {
-        line->SetPoint(0, Position2D());
-        line->SetPoint(1, _targetPos);
-    }
+void ChargeSpecialAttack::ShowAim() {
+    attackLine->SetPoint(0, Position2D());
+    attackLine->SetPoint(1, _targetPos);
     attackLine->SetEnabled(true);
-    lockedLine->SetEnabled(isLocked);
 }
 
 void ChargeSpecialAttack::BeginDash() {
@@ -138,9 +134,8 @@ void ChargeSpecialAttack::Arrive() {
 void ChargeSpecialAttack::StopAttack() {
     if (_chargeEffect)
         _chargeEffect->Stop();
-    for (LineRenderer* line : {attackLine, lockedLine})
-        if (line)
-            line->SetEnabled(false);
+    if (attackLine)
+        attackLine->SetEnabled(false);
 }
 
 int ChargeSpecialAttack::ChargeDamage() const {

@@ -17,7 +17,6 @@ public:
     // Set by the builder
     Ref<ParticleSystem> _hitPlayerEffect, _chargeEffect;
     Ref<LineRenderer> attackLine; // shows all the ground that the dash will sweep
-    Ref<LineRenderer> lockedLine; // joins it once the aim is fixed
 
     ChargeStates State() const { return _chargeState; }
     Vec2 Target() const { return _targetPos; }
@@ -36,7 +35,7 @@ private:
     void BeginDash();
     void Dash(float seconds);
     void Arrive();
-    void ShowAim(bool isLocked);
+    void ShowAim();
 
     Vec2 _speed{};
     Vec2 _targetPos{};

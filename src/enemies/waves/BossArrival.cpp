@@ -9,7 +9,6 @@
 #include "enemies/waves/EnemyStrength.h"
 #include "enemies/waves/FieldEffects.h"
 #include "enemies/world/MapManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TileMap.h"
 #include "platform/tween/Tweens.h"
@@ -19,19 +18,11 @@ namespace {
 
 constexpr float FadeInDelay = 0.1f, FadeInDuration = 1;
 
-// Above the player, or below him where that would be behind the map's border.
-Vec3 BossPoint(Vec3 player) {
-    const MapManager* map = MapManager::Instance();
-    const Vec3 above = player + FieldEffects::BossOffset;
-    return !map || map->IsInLimit(above) ? above : player - FieldEffects::BossOffset;
-}
-
 void Reveal(EnemyBossController& boss) {
     SpriteRenderer& sprite = *boss.spriteRenderer;
     sprite.color.a = 0;
     boss.Host().SetActive(true);
     FieldEffects::EndBossWarning();
-    Engine::Get<AudioService>().Play("sfx/BossArrival");
     Tweens::To(sprite, 0.0f, 1.0f, FadeInDuration, [&sprite](float alpha) {
         sprite.color.a = alpha;
     }).SetDelay(FadeInDelay);
@@ -39,31 +30,31 @@ void Reveal(EnemyBossController& boss) {
 }
 
 // Sets the clone up, and keeps it hidden until the warning is over.
-bool OnBossSpawned(SceneObject& object, const EnemyWave& row, EnemyType kind, Vec3 point, float radius,
-                   SceneObject& player) {
+EnemyBossController* OnBossSpawned(SceneObject& object, const EnemyWave& row, EnemyType kind, Vec3 point, float radius,
+                                   SceneObject& player) {
     object.SetActive(false);
     auto* const boss = object.Get<EnemyBossController>();
     if (!boss)
-        return false;
+        return nullptr;
     const EnemyStrength strength = EnemyStrength::Of(row);
     boss->Initialize(row, kind, point, strength.speed, strength.health, strength.damage, radius, &player);
     Tweens::DelayedCall(boss, ConfigMap::enemyConfig->BossWarningDuration, [boss] { Reveal(*boss); });
-    return true;
+    return boss;
 }
 
 } // namespace
 
-bool StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
+EnemyBossController* StartBossArrival(const EnemyWave& row, EnemyType kind, float radius, SceneObject& player) {
     if (const MapManager* map = MapManager::Instance(); map && map->TilemapDesert)
         map->TilemapDesert->Host().SetActive(false);
     FieldEffects::StartBossWarning();
-    const Vec3 point = BossPoint(player.Position());
+    const Vec3 point = player.Position() + FieldEffects::BossOffset; // he walks in from above the player
     FieldEffects::Place(VFXType::RingOfFire, player.Position());
     FieldEffects::Place(VFXType::BossSpawn, point);
 
     const EnemyBossData* data = ConfigMap::enemyBossConfig->GetBossData(kind);
     SceneObject* const object = data ? Assets::InstantiateAssetReference(data->visualData.reference) : nullptr;
-    return object && OnBossSpawned(*object, row, kind, point, radius, player);
+    return object ? OnBossSpawned(*object, row, kind, point, radius, player) : nullptr;
 }
 
 } // namespace Game

@@ -10,6 +10,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyExtensions.h"
 #include "enemies/EnemyManager.h"
+#include "enemies/bosses/EnemyBossController.h"
 #include "enemies/waves/BossArrival.h"
 #include "enemies/waves/EnemyStrength.h"
 #include "enemies/waves/WaveTimetable.h"
@@ -53,9 +54,11 @@ void EnemySpawnerService::InitializationAtLevel(SceneObject* followTarget, float
     _followTargetTransform = followTarget;
     _spawnRadius = spawnRadius;
     _radius = radius;
+    _spacing.SetSide(2 * radius);
     _repeatsEnd = 0;
     _shortRows.clear();
-    _isFullFieldReported = false;
+    _isFullShareReported = {};
+    _bosses.clear();
 }
 
 bool EnemySpawnerService::IsSpawning() const {
@@ -108,7 +111,9 @@ void EnemySpawnerService::SpawnEnemy(const EnemyWave& wave, EnemyType enemyType,
     }
 
     const float ring = RingRadius(wave) + (rndRadius ? Random::Range(-radiusOffsetRange, radiusOffsetRange) : 0);
-    const Vec3 position = (spawnPosition ? *spawnPosition : RandomRingPoint(ring)) + offsetPosition;
+    Vec3 position = (spawnPosition ? *spawnPosition : RandomRingPoint(ring)) + offsetPosition;
+    if (!EnemyExtensions::IsBoss(enemyType))
+        position = _spacing.Place(position);
     if (IsOffTheMap(position))
         OrrowinLogger::LogWarning(OffTheMapWarning(position, wave) + DescribeLimits());
     else if (IsOnObstacle(enemyType, position))
@@ -121,6 +126,7 @@ void EnemySpawnerService::SpawnEnemy(const EnemyWave& wave, EnemyType enemyType,
 
 void EnemySpawnerService::SpawnSingleEnemy(const EnemyWave& wave, EnemyType enemyType, Vec3 spawnPosition,
                                            bool isSwarm) {
+    spawnPosition = _spacing.Place(spawnPosition);
     if (IsOffTheMap(spawnPosition))
         OrrowinLogger::LogWarning(OffTheMapWarning(spawnPosition, wave));
     else
@@ -168,8 +174,10 @@ void EnemySpawnerService::TakeFromPool(const EnemyWave& row, EnemyType kind, Vec
 }
 
 void EnemySpawnerService::SpawnBoss(const EnemyWave& row, EnemyType kind) {
-    if (StartBossArrival(row, kind, _radius, FollowTarget()))
+    if (EnemyBossController* boss = StartBossArrival(row, kind, _radius, FollowTarget())) {
+        _bosses.emplace_back(boss);
         ++TotalEnemiesSpawned;
+    }
     Services::Get<WaveTimetable>().Reset();
     _repeatsEnd = 0;
     EnemyManager::Instance()->DeSpawnAllEnemies();

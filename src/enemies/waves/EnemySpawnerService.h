@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "enemies/EnemyType.h"
 #include "enemies/waves/SpawnShapes.h"
+#include "enemies/waves/SpawnSpacing.h"
 
 namespace Game {
+
+class EnemyBossController;
 
 // Turns wave rows into enemies: lays a row out in its shape, checks each place against the map, scales by the stage and
 // takes the enemies from their pool. A row of a boss kind clears the field and brings the boss. Enemies point to their
@@ -21,9 +26,17 @@ public:
         bool isRelative;
     };
 
-    // Rows bring no more enemies than this onto the field at once, bosses aside: with more, a frame takes longer than
-    // the game allows (docs/performance.md). A row that asks for more gets what room is left, and says so.
+    // The field's room is held apart for the crowd, the elites and the bosses, so that a full crowd keeps no elite and
+    // no boss away, and rows that call themselves elite cannot swell the crowd. A row that asks for more than is left
+    // of its share gets that, and says so.
+    enum class Share { Crowd, Elites, Bosses };
+    // With more, a frame takes longer than the game allows (docs/performance.md).
     static constexpr int MostEnemiesOnTheField = 1000;
+    // A few times what a stage brings at once.
+    static constexpr int MostElitesOnTheField = 20;
+    // A stage brings one, and its kill wins it; the room left over keeps a boss that the debug panel brought, or a
+    // hosted row of a few, from costing the stage its own.
+    static constexpr int MostBossesOnTheField = 20;
 
     bool DebugMode = false; // labels each wave in the world
     int TotalEnemiesSpawned = 0;
@@ -57,15 +70,17 @@ private:
     void SpawnWaveSingle(EnemyType kind, const EnemyWave& row);
     Routine SpawnPlainRectangle(EnemyType kind, const EnemyWave& row, bool jitter);
 
-    // How many more enemies rows may bring now.
-    static int Room();
+    static Share ShareOf(EnemyType kind, const EnemyWave& row);
+    int LiveBosses() const;
+    // How many more of the row's share it may bring now.
+    int Room(EnemyType kind, const EnemyWave& row) const;
     // Of `asked` enemies, those that there is room for, counted in.
-    int Admit(const EnemyWave& row, double asked);
-    // Logs a row that gets fewer than it asks for: once for each row, and only the first while the field stays full.
-    void CountIn(const EnemyWave& row, double asked, int given);
+    int Admit(EnemyType kind, const EnemyWave& row, double asked);
+    // Logs a row that gets fewer than it asks for: once for each row, and only the first while its share stays full.
+    void CountIn(EnemyType kind, const EnemyWave& row, double asked, int given);
     void PlaceAll(EnemyType kind, const EnemyWave& row, const SpawnShapes::Points& layout, bool isSwarm = false);
     // Calls at once and then every SpawnInterval, for the row's Duration.
-    Routine Repeat(const EnemyWave& row, std::function<void()> spawn);
+    Routine Repeat(EnemyType kind, const EnemyWave& row, std::function<void()> spawn);
     // There is a run, with somebody in it.
     static bool IsReady();
     Task<> CallWhenReady(std::function<void()> spawn);
@@ -80,11 +95,13 @@ private:
 
     Ref<SceneObject> _followTargetTransform;
     float _spawnRadius = 0;
-    float _radius = 0;                     // of an enemy's body
-    float _repeatsEnd = 0;                 // game time at which the last repeating row is over
-    std::deque<EnemyWave> _earlyRows;      // copies of rows asked for before there was a run to put them in
-    std::set<const EnemyWave*> _shortRows; // those that have been told that they get fewer
-    bool _isFullFieldReported = false;     // and no row has found room since
+    float _radius = 0;                          // of an enemy's body
+    float _repeatsEnd = 0;                      // game time at which the last repeating row is over
+    std::deque<EnemyWave> _earlyRows;           // copies of rows asked for before there was a run to put them in
+    std::set<const EnemyWave*> _shortRows;      // those that have been told that they get fewer
+    std::array<bool, 3> _isFullShareReported{}; // and no row of that share has found room since
+    std::vector<Ref<EnemyBossController>> _bosses;
+    SpawnSpacing _spacing;
 };
 
 } // namespace Game

@@ -9,7 +9,6 @@
 #include "flow/menu/UnlockPopups.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/StageManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -86,10 +85,7 @@ void UIMainMenu::BuildStageViews() {
 void UIMainMenu::OnSwipe(int step) {
     if (IsMenuPopupUp())
         return;
-    const int before = _levelIndex;
     Select(_levelIndex + step);
-    if (_levelIndex != before)
-        Engine::Get<AudioService>().Play("sfx/Panel");
 }
 
 void UIMainMenu::Select(int index) {

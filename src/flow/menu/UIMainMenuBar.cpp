@@ -40,14 +40,6 @@ void UIMainMenuBar::OnButtonClicked(int index) {
     _currentIndex = index;
 }
 
-void UIMainMenuBar::SetStagesPage(UIState page) {
-    _mainMenuLevelsState = page;
-    if (_currentIndex == StagesTab)
-        Services::Get<UIStateService>().SetState(page, true);
-    else
-        OnButtonClicked(StagesTab);
-}
-
 void UIMainMenuBar::Animate(int index, bool isSelected) {
     SceneObject& tab = buttons[index]->Host();
     SceneObject& movable = *tab.FindChild("Movable");

@@ -23,8 +23,6 @@ public:
     UIState _shopState, _mainMenuLevelsState, _gameSpireState;
 
     void OnButtonClicked(int index);
-    // Puts another page behind the stages tab, and opens it.
-    void SetStagesPage(UIState page);
 
     void Start() override;
 

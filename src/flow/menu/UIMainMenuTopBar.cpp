@@ -1,16 +1,13 @@
 #include "flow/menu/UIMainMenuTopBar.h"
 
 #include "core/currency/CurrencyService.h"
-#include "flow/ui/UIMotion.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Game {
 
 void UIMainMenuTopBar::Awake() {
-    Services::Get<CurrencyService>().OnCurrencyAmountChanged.Subscribe(this, [this](const CurrencyDefinition& changed) {
-        ShowBalances();
-        PopOnce(*(changed.Id() == CurrencyIds::SoftCurrency ? _softCurrencyText : _hardCurrencyText)->Host().Parent());
-    });
+    Services::Get<CurrencyService>().OnCurrencyAmountChanged.Subscribe(
+        this, [this](const CurrencyDefinition&) { ShowBalances(); });
 }
 
 void UIMainMenuTopBar::ShowBalances() {

@@ -1,8 +1,6 @@
 #include "flow/menu/UIMicroAchievementClaimMenu.h"
 
 #include "flow/meta/MicroAchievement.h"
-#include "flow/ui/UIMotion.h"
-#include "platform/audio/AudioService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIStateService.h"
@@ -17,8 +15,6 @@ void UIMicroAchievementClaimMenu::Awake() {
 void UIMicroAchievementClaimMenu::OnClaimAchievement(const MicroAchievement& achievement) {
     currencyAmount->SetText(std::to_string(achievement.RewardAmount));
     Services::Get<UIStateService>().SetState(claimMenuState, true);
-    Engine::Get<AudioService>().Play("sfx/Reward");
-    confetti->PlayConfetti();
 }
 
 } // namespace Game

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-class ConfettiController;
 struct MicroAchievement;
 
 // Opens the popup that shows what a claimed goal paid. It sits outside that popup, so that it hears the first claim.
@@ -14,7 +13,6 @@ class UIMicroAchievementClaimMenu : public Component {
 public:
     Ref<TextLabel> currencyAmount;
     Ref<Button> claimButton;
-    Ref<ConfettiController> confetti;
     UIState claimMenuState;
 
     void Awake() override;

@@ -1,9 +1,6 @@
 #include "flow/menu/UISpireContainer.h"
 
-#include "core/currency/CurrencyService.h"
 #include "flow/meta/SpireManager.h"
-#include "flow/ui/UIMotion.h"
-#include "platform/audio/AudioService.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,7 +14,6 @@ namespace Game {
 
 void UISpireContainer::Awake() {
     upgradeButton->OnClick.Subscribe(this, &UISpireContainer::OnUpgradeClicked);
-    Services::Get<CurrencyService>().OnCurrencyAmountChanged.Subscribe(this, [this](const auto&) { ShowAffordable(); });
 }
 
 void UISpireContainer::InitializeSpireContainer(const SpireDataInstance& track, Sprite icon, std::string_view label) {
@@ -46,29 +42,16 @@ void UISpireContainer::Refresh() {
     upgradeButton->Host().SetActive(hasMore);
     if (hasMore)
         upgradeButtonParent->SetParent(spireItems.at(owned + 1), /*keepWorldTransform=*/false);
-    ShowAffordable();
-}
-
-void UISpireContainer::ShowAffordable() {
-    if (!_spireDataInstance || !_spireDataInstance->HasMoreLevelToPurchase())
-        return;
-    const float coins = Services::Get<CurrencyService>().GetCurrencyAmount(CurrencyIds::SoftCurrency).Amount();
-    const float price = _spireDataInstance->GetPriceAtLevel(_spireDataInstance->currentLevel + 1);
-    upgradeButton->look.normal = coins >= price ? affordableSprite : tooDearSprite;
 }
 
 void UISpireContainer::OnUpgradeClicked() {
     const SpireType type = _spireDataInstance->type;
     const int nextLevel = _spireDataInstance->currentLevel + 1;
-    const bool isBought = SpireManager::Instance()->PurchaseNextLevel(type, nextLevel);
-    Engine::Get<AudioService>().Play(isBought ? "sfx/Upgrade" : "sfx/Refusal");
-    if (!isBought)
+    if (!SpireManager::Instance()->PurchaseNextLevel(type, nextLevel))
         return;
     Refresh();
     Services::Get<AnalyticsService>().TrackSacredSpireUpgradePurchased(EnumName(type), nextLevel);
 
-    PopOnce(recapTextNumber->Host());
-    PopOnce(*spireItems.at(nextLevel));
     Tweens::Kill(*this);
     Tweens::To(this, ladder->NormalizedPosition(), PositionOfNextRung(), 0.35f,
                [this](float position) { ladder->SetNormalizedPosition(position); });

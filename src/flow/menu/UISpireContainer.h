@@ -20,7 +20,6 @@ public:
     Ref<ScrollView> ladder;
     Ref<Button> upgradeButton;
     Ref<SceneObject> upgradeButtonParent;
-    Sprite affordableSprite, tooDearSprite; // of the button
     Ref<TextLabel> upgradeText, priceText, recapText, recapTextNumber;
 
     // The track is the SpireManager's, which lasts as long as the scene.
@@ -30,7 +29,6 @@ public:
 
 private:
     void Refresh();
-    void ShowAffordable();
     void OnUpgradeClicked();
     // The ladder's position that brings the next rung to its middle.
     float PositionOfNextRung() const;

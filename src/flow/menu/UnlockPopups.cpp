@@ -3,8 +3,6 @@
 #include "core/save/SaveService.h"
 #include "flow/menu/MenuStates.h"
 #include "flow/meta/Unlocks.h"
-#include "flow/ui/UIMotion.h"
-#include "platform/audio/AudioService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIStateService.h"
 
@@ -47,11 +45,6 @@ void ShowNextUnlockPopup() {
 
 void UIUnlockPopup::Awake() {
     _btnContinue->OnClick.Subscribe(this, [this] { Services::Get<UIStateService>().SetState(_state, false); });
-}
-
-void UIUnlockPopup::OnEnable() {
-    Engine::Get<AudioService>().Play("sfx/Unlock");
-    _confetti->PlayConfetti();
 }
 
 } // namespace Game

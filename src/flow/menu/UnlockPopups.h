@@ -6,8 +6,6 @@
 
 namespace Game {
 
-class ConfettiController;
-
 // Opens the next announcement that the save holds, unless a popup is up. Each is shown once.
 void ShowNextUnlockPopup();
 bool IsMenuPopupUp();
@@ -17,10 +15,8 @@ class UIUnlockPopup : public Component {
 public:
     UIState _state;
     Ref<Button> _btnContinue;
-    Ref<ConfettiController> _confetti;
 
     void Awake() override;
-    void OnEnable() override;
 };
 
 using UIStageUnlockPopup = UIUnlockPopup;

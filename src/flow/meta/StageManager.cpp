@@ -39,11 +39,13 @@ Task<> StageManager::Initialize(std::string stageSetupName) {
     try {
         ShippedData::RequireSafeName(stageSetupName);
         const std::string path = "/GameData/" + stageSetupName;
-        const std::optional<std::string> text = co_await Services::Get<RealTimeDatabaseService>().Get(path);
-        if (!text)
+        const DatabaseRead read = co_await Services::Get<RealTimeDatabaseService>().Read(path);
+        if (read.failure)
+            throw std::runtime_error("the read failed: " + *read.failure);
+        if (!read.json)
             throw std::runtime_error("there is no such document");
         OrrowinLogger::LogGreen("[StageManager] StageSetup loaded. " + stageSetupName);
-        const auto document = FromJsonText<CVStageSetup>(*text);
+        const auto document = FromJsonText<CVStageSetup>(*read.json);
         RequireKeepableNames(document);
         Apply(document);
     } catch (const std::exception& error) {

@@ -6,7 +6,6 @@
 #include "flow/shop/PurchasesHandler.h"
 #include "flow/shop/StoreButton.h"
 #include "flow/ui/UIMotion.h"
-#include "platform/audio/AudioService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -90,10 +89,8 @@ void UIShopItemController::AttemptPurchase() {
 void UIShopItemController::ShowAd() {
     auto& ads = Services::Get<AdsManager>();
     // Without an ad neither signal comes, and this tile would collect on the ad of another.
-    if (!ads.IsRewardedReady()) {
-        Engine::Get<AudioService>().Play("sfx/Refusal");
+    if (!ads.IsRewardedReady())
         return;
-    }
     ads.OnRewardedAdShown.Register<&UIShopItemController::OnAdRewarded>(this);
     ads.OnRewardedAdFailedOrDismissed.Register<&UIShopItemController::LeaveAd>(this);
     ads.ShowRewardedAd();
@@ -191,9 +188,7 @@ void UIShopItemController::SetAffordable(bool canAfford) {
 }
 
 void UIShopItemController::Celebrate() {
-    Engine::Get<AudioService>().Play("sfx/Purchase");
     _confettiController->PlayConfetti();
-    PopOnce(Host());
 }
 
 } // namespace Game

@@ -14,8 +14,6 @@ inline constexpr Platform::UIState Pause{"Pause", "RunMenu"}, Revive{"Revive", "
 inline constexpr Platform::UIState Defeat{"Defeat", "RunMenu"}, Victory{"Victory", "RunMenu"};
 // These displace nothing, so a warning cannot close a choice that the player has yet to make.
 inline constexpr Platform::UIState Warning{"Warning"}, Intro{"Intro"}, Debug{"Debug"};
-// A tester's companion picker, which its confirmation replaces with a state that shows nothing.
-inline constexpr Platform::UIState CompanionPicker{"CompanionPicker", "Picker"}, PickerClosed{"PickerClosed", "Picker"};
 
 } // namespace RunStates
 

@@ -6,7 +6,6 @@
 #include "enemies/waves/EnemyWave.h"
 #include "flow/ui/RunStates.h"
 #include "flow/ui/UIManager.h"
-#include "platform/audio/AudioService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -33,7 +32,6 @@ void UIGameEventWarning::OnWarningStart(const EnemyWave* wave) {
 // Each step takes over `_fadeTween`, so whichever fade is asked for last has the banner to itself.
 void UIGameEventWarning::FadeIn() {
     _fadeTween.Kill();
-    Engine::Get<AudioService>().Play(_alarmSound);
     _bloodVignette->color.a = 0;
     _fadeTween = Tweens::Fade(*_canvasGroup, 1, CanvasFadeDuration).OnComplete([this] {
         _fadeTween = Tweens::Fade(*_bloodVignette, 1, CanvasFadeDuration).OnComplete([this] { StartPulse(); });

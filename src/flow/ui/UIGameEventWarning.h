@@ -14,7 +14,6 @@ public:
     Ref<CanvasGroup> _canvasGroup;
     Ref<Image> _bloodVignette;
     Ref<TextLabel> _warningText;
-    std::string _alarmSound;
 
     void FadeIn();
     // Ends by returning the interface to plain play.

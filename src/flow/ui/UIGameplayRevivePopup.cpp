@@ -6,8 +6,6 @@
 #include "core/time/TimeService.h"
 #include "flow/GameProgression.h"
 #include "flow/ui/RunStates.h"
-#include "platform/audio/AudioService.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIStateService.h"
@@ -43,9 +41,6 @@ void UIGameplayRevivePopup::OnDisable() {
 Routine UIGameplayRevivePopup::CountDown() {
     for (float left = GameProgression::Instance()->ReviveCountdownTime; left >= 0; --left) {
         countdownText->SetText(fmt::format("{}", left));
-        countdownText->Host().SetLocalScale(1.3f);
-        Tweens::Scale(countdownText->Host(), 1, 0.3f);
-        Engine::Get<AudioService>().Play(countdownSound);
         co_await WaitForSeconds(1);
     }
     OnNotRevive();
@@ -53,6 +48,7 @@ Routine UIGameplayRevivePopup::CountDown() {
 
 void UIGameplayRevivePopup::OnClick_ReviveWithCurrency() {
     _countdown.Stop();
+    // Saved at once: nothing else writes the save before the run ends, so a kill meanwhile would hand the price back.
     if (Services::Get<CurrencyService>().PayCurrencyAmount(CurrencyIds::HardCurrency, _revivePrice,
                                                            /*forceSave=*/true))
         Revive(/*wasAd=*/false);

@@ -12,7 +12,6 @@ public:
     Ref<Button> reviveWithAd, reviveWithCurrency, close;
     Ref<TextLabel> countdownText, costReviveText;
     Ref<TextLabel> balanceText; // what the player has to pay with
-    std::string countdownSound;
 
     void OnClick_ReviveWithCurrency();
     void OnClick_ReviveWithAd();

@@ -36,10 +36,4 @@ Tween DOFlexibleWidth(RectTransform& layoutElement, float endValue, float durati
     return Tweens::Flexible(layoutElement, endValue, duration).SetEase(Ease::OutQuad);
 }
 
-void PopOnce(SceneObject& object) {
-    Tweens::Kill(object);
-    object.SetLocalScale(1.18f);
-    Tweens::Scale(object, 1.0f, 0.35f).SetEase(Ease::OutBack);
-}
-
 } // namespace Game

@@ -43,7 +43,4 @@ public:
 Tween DOSizeDelta(RectTransform& layoutElement, float endWidth, float endHeight, float duration);
 Tween DOFlexibleWidth(RectTransform& layoutElement, float endValue, float duration);
 
-// Draws the eye to something that has just changed. It ends the object's other tweens.
-void PopOnce(SceneObject& object);
-
 } // namespace Game

@@ -13,6 +13,7 @@ void UISaveFailureNotice::Awake() {
     _notice->SetActive(false);
     Services::Get<SaveService>().OnNotSaved.Subscribe(this, &UISaveFailureNotice::TellOfCareer);
     Services::Get<GameRunService>().OnNotStored.Subscribe(this, &UISaveFailureNotice::TellOfRun);
+    Services::Get<GameRunService>().OnKeptForLater.Subscribe(this, &UISaveFailureNotice::TellOfKeptRun);
 }
 
 void UISaveFailureNotice::Update() {
@@ -29,6 +30,10 @@ void UISaveFailureNotice::TellOfCareer() {
 // While the career cannot be saved either, its notice says more: what is earned in the run is lost with it.
 void UISaveFailureNotice::TellOfRun() {
     Tell(Preferences::Get().IsFailing() ? career : run);
+}
+
+void UISaveFailureNotice::TellOfKeptRun() {
+    Tell(kept);
 }
 
 void UISaveFailureNotice::Tell(const Words& words) {

@@ -11,8 +11,9 @@ namespace Game {
 // payout, a purchase or a reward; a moment that comes while it is up keeps it up. A run that cannot be stored is told
 // in words of its own, unless the career cannot be saved either, whose notice covers the run too. Where the data
 // folder could not be opened at launch, nothing is saved in that launch whatever the player does, and it says that
-// instead. It takes no taps, and play goes on; the preferences keep trying, and catch up once they can. Kept across
-// scenes.
+// instead. A stored run that the day's game data cannot resume is kept for another day: a run played meanwhile is not
+// stored, and its notice says why, also when the player chose to resume and a new run started instead. It takes no
+// taps, and play goes on; the preferences keep trying, and catch up once they can. Kept across scenes.
 class UISaveFailureNotice : public Component {
 public:
     // Seconds of the engine's clock, which runs on while the game is paused.
@@ -22,8 +23,9 @@ public:
         std::string title, text;
         JSON_FIELDS(title, text)
     };
-    // For the career, for the run in play, and for a launch without its data folder.
-    Words career, run, noFolder;
+    // For the career, for the run in play, for a launch without its data folder, and for a run in play that is not
+    // stored since a run kept for a later day holds its file.
+    Words career, run, noFolder, kept;
 
     Ref<SceneObject> _notice;
     Ref<TextLabel> _title, _text;
@@ -34,6 +36,7 @@ public:
 private:
     void TellOfCareer();
     void TellOfRun();
+    void TellOfKeptRun();
     void Tell(const Words& words);
 
     bool _hasTold = false;

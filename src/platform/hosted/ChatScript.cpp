@@ -59,17 +59,19 @@ ChatScript::ChatScript(Rules rules, Lines lines, std::uint64_t seed)
         require(reply.key);
 }
 
-std::string ChatScript::Answer(std::string_view prompt) {
-    const Figures figures = FiguresIn(prompt);
-    std::string line;
+std::string ChatScript::Answer(std::string_view prompt, std::string_view background) {
+    std::string report(prompt);
+    std::optional<std::string_view> question;
     for (const std::string& marker : _rules.questionAfter) {
-        if (const auto question = LineAfterLast(prompt, marker)) {
-            line = FreshestLine({ReplyTo(*question, prompt.substr(0, prompt.rfind(marker)), figures)});
+        if ((question = LineAfterLast(prompt, marker))) {
+            report = std::string(background) + '\n' + std::string(prompt.substr(0, prompt.rfind(marker)));
             break;
         }
     }
+    const Figures figures = FiguresIn(report);
+    std::string line = question ? FreshestLine({ReplyTo(*question, report, figures)}) : "";
     if (line.empty())
-        line = FreshestLine(SituationsIn(prompt, figures));
+        line = FreshestLine(SituationsIn(report, figures));
     for (const auto& [name, value] : figures)
         line = ReplaceAll(line, '{' + name + '}', std::to_string(value));
     return line;

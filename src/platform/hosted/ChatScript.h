@@ -51,7 +51,8 @@ public:
     // Throws when the rules name a key that has no lines.
     ChatScript(Rules rules, Lines lines, std::uint64_t seed);
 
-    std::string Answer(std::string_view prompt);
+    // The background, where given, counts as part of the report before a question.
+    std::string Answer(std::string_view prompt, std::string_view background = {});
 
 private:
     using Figures = std::map<std::string, int>;

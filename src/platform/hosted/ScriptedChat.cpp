@@ -36,13 +36,13 @@ std::string CompletionOf(const std::string& line) {
 
 } // namespace
 
-ScriptedChat::ScriptedChat()
-    : _script(Files::LoadContent<ChatScript::Rules>("text/scripted-chat.json"), LoadScriptedLines(),
-              Random::Cosmetic().Next()) {}
-
 Task<std::string> ScriptedChat::Complete(std::string requestBody) {
+    if (!_script)
+        _script.emplace(Files::LoadContent<ChatScript::Rules>("text/scripted-chat.json"), LoadScriptedLines(),
+                        Random::Cosmetic().Next());
     co_await WaitForSeconds(ThinkingTime);
-    co_return CompletionOf(_script.Answer(LastUserMessage(Json::Parse(requestBody))));
+    const std::string background = situation ? situation() : "";
+    co_return CompletionOf(_script->Answer(LastUserMessage(Json::Parse(requestBody)), background));
 }
 
 } // namespace Platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/async/Task.h"
 #include "platform/hosted/ChatScript.h"
 #include "platform/scene/Module.h"
@@ -10,14 +13,16 @@ namespace Platform {
 // picks from text/scripted-comments.json by the rules of text/scripted-chat.json.
 class ScriptedChat : public Module {
 public:
-    // Throws when either file is unreadable.
-    ScriptedChat();
+    // What the game tells the stand-in of the moment beside the request, and so no real service hears: read as part of
+    // the report before a question. None when unset.
+    std::function<std::string()> situation;
 
-    // From the JSON body of a request to that of its answer, after a short pause of engine time.
+    // From the JSON body of a request to that of its answer, after a short pause of engine time. Fails while either
+    // file is unreadable.
     Task<std::string> Complete(std::string requestBody);
 
 private:
-    ChatScript _script;
+    std::optional<ChatScript> _script;
 };
 
 } // namespace Platform

@@ -1,6 +1,5 @@
 #include "platform/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <png.h>
 
@@ -9,13 +8,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace Platform {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 void Premultiply(std::span<Bitmap::Pixel> pixels) {
     for (Bitmap::Pixel& pixel : pixels)
@@ -108,12 +108,39 @@ void Bitmap::LoadPngInBands(const std::filesystem::path& file, int rows, const T
         CannotRead(file, reason);
 }
 
+// A picture that cannot be written whole, as on a full disk, is a failure, and leaves no file that looks like one.
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error(fmt::format("Cannot write the picture {}: {}", file.string(), SDL_GetError()));
+    const auto fail = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("Cannot write the picture {}: {}", file.string(), reason));
+    };
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        throw fail(std::strerror(errno));
+    struct stat status {};
+    const bool isRegular = fstat(fileno(out), &status) == 0 && S_ISREG(status.st_mode);
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    // The first step that fails names the cause: the system's, or else the encoder's own message.
+    std::optional<std::string> reason;
+    const auto note = [&reason](bool failed, const char* ownMessage) {
+        if (failed && !reason)
+            reason = errno ? std::strerror(errno) : ownMessage;
+        errno = 0;
+    };
+    errno = 0;
+    note(png_image_write_to_stdio(&image, out, 0, pixels.data(), 0, nullptr) == 0, image.message);
+    note(std::fflush(out) != 0 || std::ferror(out), "the stream failed");
+    note(std::fclose(out) != 0, "the file could not be closed");
+    png_image_free(&image);
+    if (!reason)
+        return;
+    if (std::error_code ignored; isRegular)
+        std::filesystem::remove(file, ignored);
+    throw fail(*reason);
 }
 
 Bitmap Bitmap::Halved(int top, int bottom) const {

@@ -23,9 +23,4 @@ void Control::PlaySound() const {
         Engine::Get<AudioService>().Play(sound);
 }
 
-void Control::PlayRefusal() const {
-    if (!refusal.empty())
-        Engine::Get<AudioService>().Play(refusal);
-}
-
 } // namespace Platform

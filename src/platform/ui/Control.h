@@ -11,8 +11,7 @@ class Control : public UiElement {
 public:
     // When false it still keeps taps from what lies behind.
     bool interactable = true;
-    std::string sound;   // played when it is operated; empty for none
-    std::string refusal; // played when a finger goes down on it while its own flag alone holds it back; empty for none
+    std::string sound; // played when it is operated; empty for none
 
     // Itself and in every group around it.
     bool IsInteractable() const;
@@ -33,7 +32,6 @@ protected:
     virtual bool KeepsDrag() const { return false; }
 
     void PlaySound() const;
-    void PlayRefusal() const;
 
 private:
     friend class PointerRouter;

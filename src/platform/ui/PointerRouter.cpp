@@ -21,11 +21,6 @@ bool IsUsable(const Control& control) {
     return IsShown(control) && control.IsInteractable();
 }
 
-// A control that is switched off by itself, not by a panel in passing, tells the finger so.
-bool IsRefusing(const Control& control) {
-    return !control.interactable && IsShown(control) && control.AreGroupsInteractable();
-}
-
 } // namespace
 
 void PointerRouter::Press(const Touch& touch, Control* target) {
@@ -59,8 +54,6 @@ void PointerRouter::Hold(Grip& grip, Control& control, const Touch& touch) {
     if (grip.held) {
         control._pressed = true;
         Guarded(typeid(control), [&] { control.OnPress(touch); });
-    } else if (IsRefusing(control)) {
-        control.PlayRefusal();
     }
 }
 

@@ -8,7 +8,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "services/debug/DebugOptions.h"
-#include "services/debug/DebugShortcuts.h"
 
 namespace Game {
 namespace {
@@ -72,15 +71,6 @@ void DebugOptionsWindow::OnGUI() {
     Overlay::SameLine();
     if (Overlay::Button("DamageAICO50"))
         options.DamageAICO50();
-
-    if (const DebugShortcuts* shortcuts = DebugShortcuts::Instance()) {
-        Overlay::Separator();
-        for (const DebugShortcuts::Shortcut& shortcut : shortcuts->All())
-            if (Overlay::Button(shortcut.label)) {
-                _isOpen = false; // out of the way of what it opens
-                shortcut.run();
-            }
-    }
 
     Overlay::Separator();
     for (const auto* text : {&options.GameDBName, &options.RemoteConfig, &options.GameEnvMode, &options.DeviceMode,

@@ -71,24 +71,6 @@ TEST_F(WidgetsTest, APressIsVoidOnceTheButtonIsLockedHiddenOrDestroyed) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(WidgetsTest, AGreyedButtonRefusesATapAudiblyUnlessAPanelInPassingHoldsItBack) {
-    const AudioService& audio = Engine::Get<AudioService>();
-    Button* button = Counted(PrimaryButton(page, "buy", "BUY"));
-    button->interactable = false;
-    Tap(Middle);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(audio.PlayCount("sfx/Refusal"), 1);
-    EXPECT_EQ(audio.PlayCount("sfx/Button"), 0);
-
-    RunFrames(60); // past the sound's own pause between plays
-    page->Add<CanvasGroup>().interactable = false;
-    Tap(Middle);
-    button->interactable = true;
-    Tap(Middle);
-    EXPECT_EQ(audio.PlayCount("sfx/Refusal"), 1);
-    EXPECT_EQ(clicks, 0);
-}
-
 TEST_F(WidgetsTest, TwoFingersOnOneButtonClickOnce) {
     Counted(PrimaryButton(page, "buy", "BUY"));
     Press(Middle, 0);
@@ -123,7 +105,8 @@ TEST_F(WidgetsTest, WhatIsFadedOutIsNeitherDrawnNorReadNorInTheWay) {
     EXPECT_THAT(Renderer::Get().LastFrame().Quads(), IsEmpty());
 }
 
-TEST_F(WidgetsTest, SlidersSnapAndTogglesFlip) {
+// Unlike buttons, the settings' controls make no sound.
+TEST_F(WidgetsTest, SlidersSnapAndTogglesFlipSilently) {
     SceneObject* panel = Column(page, {.width = 800});
     Slider* blood = SliderRow(panel, "Blood");
     Toggle* smooth = ToggleRow(panel, "Smooth");
@@ -137,6 +120,7 @@ TEST_F(WidgetsTest, SlidersSnapAndTogglesFlip) {
     EXPECT_EQ(blood->fill->fillAmount, 1);
     Tap("Smooth");
     EXPECT_TRUE(smooth->IsOn());
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/Button"), 0);
 }
 
 TEST_F(WidgetsTest, DraggingAListScrollsWithoutClickingThenGlidesAndStopsAtTheEnd) {
@@ -253,11 +237,12 @@ TEST_F(WidgetsTest, TheBackKeyClicksTheFrontmostWayOutInReach) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(WidgetsTest, ADropdownChoosesFromItsListOrClosesOnATapOutside) {
+TEST_F(WidgetsTest, ADropdownChoosesFromItsListSilentlyOrClosesOnATapOutside) {
     Dropdown* dropdown = DropdownField(page, "size", {"small", "large"});
     Tap("size");
     Tap(UiInspector::FindByLabel("large")->Center());
     EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/Button"), 0);
     Tap("size");
     Tap({20, 20});
     EXPECT_THAT(UiInspector::VisibleTexts(), ElementsAre("large"));

@@ -17,12 +17,14 @@
 #include "enemies/ArenaTest.h"
 #include "enemies/EnemyController.h"
 #include "flow/ui/RunStates.h"
+#include "flow/ui/UIGameplayRevivePopup.h"
 #include "platform/audio/AudioService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UIStateService.h"
 #include "support/Finger.h"
 
@@ -113,6 +115,18 @@ TEST_F(PlayerTest, HealthFollowsItsMaximumAndTheBarFollowsBoth) {
     EXPECT_EQ(Health(), 100);
     player->TakeDamage(100);
     EXPECT_FALSE(bar.Host().IsActive());
+}
+
+// However high the maximum climbs, his bar and hers keep one scale: a point of health is as wide on either.
+TEST_F(PlayerTest, TheBarIsAsWideAsItsMaximumHoweverHighItClimbs) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    for (const float multiplier : {1.5f, 4.0f, 12.0f}) {
+        player->SetMaxHealthMultiplier(multiplier);
+        EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x,
+                        static_cast<float>(player->MaxHealth().Value()) / player->HealthBarScaleFactor())
+            << "at a maximum of " << player->MaxHealth().Value();
+    }
 }
 
 // Hit after hit, the bar still shows what is left at a glance, instead of a health that he has already lost.
@@ -233,6 +247,28 @@ TEST_F(PlayerTest, DiesOnceAndTakesNothingUntilRevived) {
     EXPECT_TRUE(player->spriteRenderer->IsActiveAndEnabled());
 }
 
+// His experience and his death are heard; a hurt, a heal, a level, the offer's countdown and a revival are not, and the
+// countdown only writes its seconds.
+TEST_F(PlayerTest, IsHeardOnlyGainingExperienceAndDying) {
+    SetAttribute("ReviveTimeTrigger", "0");
+    Start();
+    player->TakeDamage(10);
+    player->IncreaseHealth(5, /*showNumber=*/true);
+    player->AddXp(1000);
+    Wait(2);
+    player->TakeDamage(1000);
+    ASSERT_TRUE(RunUntil([] { return IsUp(RunStates::Revive); }));
+    Wait(0.1f);
+    EXPECT_EQ(FindFirst<UIGameplayRevivePopup>()->countdownText->Host().LocalScale(), Vec2(1));
+    Services::Get<CharacterService>().Revive();
+    Wait(0.5f);
+
+    EXPECT_EQ(Audio().PlayCount("sfx/Experience"), 1);
+    EXPECT_EQ(Audio().PlayCount("sfx/MaleDeath"), 1);
+    for (const char* silent : {"sfx/PlayerHurt", "sfx/Heal", "sfx/LevelUp", "sfx/Countdown", "sfx/Revive"})
+        EXPECT_EQ(Audio().PlayCount(silent), 0) << silent;
+}
+
 TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
     Start();
     auto& characters = Services::Get<CharacterService>();
@@ -249,6 +285,24 @@ TEST_F(PlayerTest, AStoredRunRestoresWeaponsAndDeathByPosition) {
     EXPECT_EQ(player->Transform().Position2D(), Vec2(3, 4));
     EXPECT_EQ(Health(), 30 - 140);
     EXPECT_TRUE(player->PlayerIsDeath());
+}
+
+// A stored run sets the maximum plainly, as it sets the health: the bar keeps the width that the run's start gave it
+// until the maximum is worked out again, by a max-health item or a level, and shows the health against the maximum.
+TEST_F(PlayerTest, AStoredMaximumLeavesTheBarsWidthUntilItIsWorkedOutAgain) {
+    Start();
+    const HealthBar& bar = BarOf(*player);
+    auto& characters = Services::Get<CharacterService>();
+    std::vector<CharacterBattleGameData> records = characters.GetCharacterData();
+    records.resize(1);
+    records[0].MaxHealth = 140;
+    records[0].Health = 70;
+    characters.SetCharacterData(records);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 100.0f / 4);
+    EXPECT_FLOAT_EQ(bar._healthBar->fillAmount, 0.5f);
+    player->SetMaxHealthMultiplier(1.4f);
+    EXPECT_FLOAT_EQ(bar.Host().Get<RectTransform>()->size.x, 140.0f / 4);
 }
 
 TEST_F(PlayerTest, TheTeleportMovesHimAndClearsUp) {

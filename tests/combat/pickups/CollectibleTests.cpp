@@ -2,6 +2,7 @@
 #include "combat/pickups/PickupTest.h"
 #include "combat/pickups/PlacementSpiral.h"
 #include "combat/pickups/ScriptableCollectiblesConfig.h"
+#include "platform/audio/AudioService.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Game {
@@ -49,6 +50,22 @@ TEST_F(PickupTest, ACrateOpensOnceAndComesBackWhole) {
     again->Host().SetPosition(Beside(0));
     Wait(1);
     EXPECT_EQ(Pickups().Counters.HealthPickedUp, 1);
+}
+
+// Of all that is picked up, only gems and coins are heard: no crate, power-up or blast.
+TEST_F(PickupTest, OnlyGemsAndCoinsAreHeard) {
+    StartOnBareGround();
+    Pickups().SpawnCrate(Beside(0), CollectibleType::Coin, 2);
+    Drop(CollectibleType::PowerUp, 1, {.powerUpType = PowerUpType::Magnet});
+    Drop(CollectibleType::PowerUp, -1, {.powerUpType = PowerUpType::KillAll});
+    Drop(CollectibleType::GreenGem, 4);
+    Wait(4);
+    ASSERT_EQ(Pickups().Counters.PowerUpPickedUp, 2);
+    const AudioService& audio = Engine::Get<AudioService>();
+    EXPECT_GT(audio.PlayCount("sfx/Coin"), 0);
+    EXPECT_GT(audio.PlayCount("sfx/GreenGem"), 0);
+    for (const char* silent : {"sfx/Crate", "sfx/PowerUp", "sfx/Magnet", "sfx/Explosion"})
+        EXPECT_EQ(audio.PlayCount(silent), 0) << silent;
 }
 
 TEST_F(PickupTest, ACrateOfAbsurdlyManyCoinsGivesAHandful) {

@@ -7,10 +7,14 @@
 #include "combat/weapons/WeaponManager.h"
 #include "combat/weapons/WeaponsHandler.h"
 #include "flow/meta/TutorialService.h"
+#include "flow/ui/BaseUI.h"
+#include "flow/ui/UIManager.h"
+#include "platform/audio/AudioService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiParticles.h"
 #include "playtest/Eyes.h"
 
 namespace Game {
@@ -193,6 +197,21 @@ TEST_F(UpgradeTest, AChestEvolvesAWeapon) {
     Drop(CollectibleType::Chest, 1, {.chestType = ChestType::Bronze});
     ClickThroughChest(/*skips=*/false);
     EXPECT_EQ(LevelOf(evolution.type), 1);
+}
+
+// The chest's screen shows its wheel and its cards without a sound or a particle of its own: only its taps are heard.
+TEST_F(UpgradeTest, AChestOpensInSilenceButForItsTaps) {
+    StartOnBareGround();
+    const ItemWeapon evolution = QualifyForEvolution();
+    Drop(CollectibleType::Chest, 1, {.chestType = ChestType::Silver});
+    ClickThroughChest(/*skips=*/false);
+    EXPECT_GE(LevelOf(evolution.type), 1);
+    const AudioService& audio = Engine::Get<AudioService>();
+    EXPECT_GT(audio.PlayCount("sfx/Button"), 0);
+    for (const char* silent :
+         {"sfx/Chest", "sfx/WheelTick", "sfx/Reward", "sfx/Coin", "sfx/PowerUp", "sfx/Panel", "sfx/Evolution"})
+        EXPECT_EQ(audio.PlayCount(silent), 0) << silent;
+    EXPECT_FALSE(UIManager::Instance()->chestUI->Host().GetInChildren<UiParticles>());
 }
 
 TEST_F(UpgradeTest, TwoChestsTouchedTogetherOpenInTurnAndPayOnce) {

@@ -71,7 +71,9 @@ void PrintTo(const Pattern& pattern, std::ostream* out) {
     *out << EnumName(pattern.type);
 }
 
-TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeard) {
+// What shoots or cracks is heard at each shot; what only circles or surrounds its owner is silent, however often it
+// hits.
+TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeardOnlyWhenItShoots) {
     const Pattern& pattern = GetParam();
     std::vector<EnemyBase*> hit, spared;
     for (const Vec2 spot : pattern.hit)
@@ -89,7 +91,9 @@ TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeard) {
         EXPECT_LE(hit[i]->Health(), DummyHealth - Held(pattern.type).Damage()) << "hit " << i;
     for (size_t i = 0; i < spared.size(); ++i)
         EXPECT_EQ(spared[i]->Health(), DummyHealth) << "spared " << i;
-    EXPECT_GT(Engine::Get<AudioService>().PlayCount("sfx/" + EnumName(pattern.type)), 0);
+    const bool isSilent = std::set{BlessedSpurs, TemporalGrips, HolyWard, OutlawsAura}.contains(pattern.type);
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/" + EnumName(pattern.type)) > 0, !isSilent);
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/BottleBurst"), 0); // a bottle lands as silently as it burns
 
     // Nothing is left behind by the last level either, however long its objects last.
     Take(PocketWatch, 5);
@@ -105,14 +109,15 @@ TEST_P(WeaponPatternTest, HitsByItsOwnPatternAndIsHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Arsenal, WeaponPatternTest, testing::ValuesIn(Patterns), testing::PrintToStringParamName());
 
-TEST_F(ArsenalTest, HitsCriticalHitsAndDeathsAreHeard) {
+// A critical hit sounds as any other hit.
+TEST_F(ArsenalTest, HitsAndDeathsAreHeard) {
     const AudioService& audio = Engine::Get<AudioService>();
     Dummy({1, 1});
     Row(HolyWard) = {.baseDamage = DummyHealth * 0.6f, .area = 3, .hitboxDelay = 1, .chance = 1};
     Take(HolyWard);
     Wait(0.5f);
     EXPECT_EQ(audio.PlayCount("sfx/EnemyHit"), 1);
-    EXPECT_EQ(audio.PlayCount("sfx/CriticalHit"), 1);
+    EXPECT_EQ(audio.PlayCount("sfx/CriticalHit"), 0);
     EXPECT_EQ(audio.PlayCount("sfx/EnemyDeath"), 0);
     Wait(1);
     EXPECT_EQ(audio.PlayCount("sfx/EnemyDeath"), 1);

@@ -57,9 +57,12 @@ protected:
         RunMoment moment;
     };
 
-    std::string Prompt(const Situation& situation, const std::string& question) const {
-        const std::string events = situation.player.Fill(_figures) + " " + situation.moment.Describe(_words);
-        return Services::Get<PromptService>().ConcatenatePrompt(events, question, "");
+    // The chat's own prompt carries no figures: the game tells the built-in chat of them beside it.
+    static std::string Prompt(const std::string& question) {
+        return Services::Get<PromptService>().ConcatenatePrompt("", question, "");
+    }
+    std::string Background(const Situation& situation) const {
+        return situation.player.Fill(_figures) + " " + situation.moment.Describe(_words);
     }
 
     std::string _figures;
@@ -122,7 +125,7 @@ TEST_F(ChatFitTest, HerScriptedAnswersFitTheQuestionInTheSituationOfTheRun) {
         for (size_t i = 0; i < std::size(situations); ++i) {
             // Each is asked three times, so that every line that the script may pick there is seen.
             for (int time = 0; time < 3; ++time, ++asked) {
-                const std::string line = script.Answer(Prompt(situations[i], question));
+                const std::string line = script.Answer(Prompt(question), Background(situations[i]));
                 const std::string key = FamilyOf(line, lines);
                 if (std::ranges::count(Split(wanted[i], '|'), key) > 0)
                     ++fits;

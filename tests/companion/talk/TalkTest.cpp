@@ -143,7 +143,9 @@ TEST_F(TalkTest, TheScriptSeesThatThePlayerIsAboutToDie) {
     EXPECT_TRUE(lines.contains("Don't you dare die on me."));
 }
 
-TEST_F(TalkTest, TheChatPausesRemembersAndGivesTheInputBackAfterAFailure) {
+// The prompt is the template filled with the tracked report (empty in play), the input and the talk so far, and no
+// more. A request that brings no answer leaves her thinking until the chat is opened again.
+TEST_F(TalkTest, TheChatSendsItsTemplateFilledAndWaitsOutAFailureUntilItIsOpenedAgain) {
     const LoopbackServer server([](const LoopbackServer::Request& request) {
         const bool fails = UserText(request).find("says: break") != std::string::npos;
         return fails ? LoopbackServer::Response{.Status = 500} : Completion("\"Aye\"");
@@ -157,12 +159,22 @@ TEST_F(TalkTest, TheChatPausesRemembersAndGivesTheInputBackAfterAFailure) {
             expect text "<color=red>one"
             type "break"
             press @chat-send
-            until text "No answer came"
+            until log "Request failed"
+            wait 2)");
+    EXPECT_FALSE(UiInspector::FindByName("chat-send"));
+    Play(R"(press @chat-close
+            press @chat
+            until control @chat-send 1
             type "three"
             press @chat-send
             until control @chat-send)");
     const std::string earlier = " I said: <color=red>one Nell Rawlins said: Aye I said: break ";
-    EXPECT_NE(UserText(server.Requests().at(2)).find(earlier + '\n'), std::string::npos);
+    const auto prompt = [](const std::string& input, const std::string& history) {
+        return Services::Get<PromptService>().ConcatenatePrompt("", input, history) + ' ';
+    };
+    ASSERT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(UserText(server.Requests()[0]), prompt("<color=red>one", ""));
+    EXPECT_EQ(UserText(server.Requests()[2]), prompt("three", earlier));
     EXPECT_EQ(FindFirst<UIAICOChat>()->ChatHistory, earlier + " I said: three Nell Rawlins said: Aye");
     Play("press @chat-close\nexpect state paused == false");
 }

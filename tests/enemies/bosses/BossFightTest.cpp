@@ -4,12 +4,17 @@
 #include "combat/characters/CharacterService.h"
 #include "combat/characters/PlayerManager.h"
 #include "combat/effects/DamageText.h"
-#include "combat/effects/ShowThrough.h"
+#include "combat/weapons/Weapon.h"
+#include "combat/weapons/WeaponsHandler.h"
 #include "combat/weapons/objects/BoomStickBulletInstance.h"
+#include "core/assets/ConfigMap.h"
+#include "core/time/TimeService.h"
 #include "enemies/bosses/ChargeSpecialAttack.h"
 #include "enemies/bosses/EnemyBossController.h"
 #include "enemies/bosses/EnemyBossEntity.h"
+#include "enemies/bosses/ScriptableEnemyBossConfig.h"
 #include "enemies/world/MapManager.h"
+#include "platform/audio/AudioService.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
@@ -63,13 +68,32 @@ TEST_F(BossFight, SteppingAsideAfterTheAimIsFixedAvoidsTheCharge) {
     Meet("Boss_Bull", 90000);
     AwaitBoss();
     const int health = Health();
-    ASSERT_TRUE(RunUntil([&] { return charge->lockedLine->IsEnabled(); }));
+    ASSERT_TRUE(RunUntil([&] { return charge->attackLine->IsEnabled(); }));
+    const ScriptableEnemyBossConfig& config = *ConfigMap::enemyBossConfig;
+    Wait(config.BossChargePrepareDuration * config.BossChargeTargetingStopPercentage + 0.05f);
     const Vec2 target = charge->Target();
     Wait(0.35f); // a person's reaction
     Play("stick 1 0");
     ASSERT_TRUE(Reaches(ChargeStates::Finished));
     EXPECT_EQ(charge->Target(), target);
     EXPECT_EQ(Health(), health);
+}
+
+// No editor field carries a sound for the bull's coming or for his charge, so neither makes one: with the heroes'
+// weapons put down, nothing is heard as he appears, nor as he dashes.
+TEST_F(BossFight, HisArrivalAndHisChargeMakeNoSoundOfTheirOwn) {
+    Meet("Boss_Bull", 90000);
+    for (ICharacter* character : Services::Get<CharacterService>().Characters)
+        for (Weapon* weapon : character->WeaponsHandler()->ActiveWeapons)
+            weapon->StopAttack();
+    AwaitBoss();
+    const AudioService& audio = Engine::Get<AudioService>();
+    ASSERT_TRUE(RunUntil([&] { return boss->Host().IsActive(); }, 15));
+    Wait(0.2f);
+    EXPECT_EQ(audio.VoiceCount(), 0) << "as he appears";
+    ASSERT_TRUE(Reaches(ChargeStates::Charge));
+    Wait(0.1f);
+    EXPECT_EQ(audio.VoiceCount(), 0) << "as he dashes";
 }
 
 TEST_F(BossFight, ABlockedDashEndsAndAnotherFollows) {
@@ -84,28 +108,40 @@ TEST_F(BossFight, ABlockedDashEndsAndAnotherFollows) {
     EXPECT_TRUE(Reaches(ChargeStates::Charge));
 }
 
-TEST_F(BossFight, ABottleBurnsAPlayerWhoStaysOnItsMarkButNotOneWhoLeavesIt) {
+// The sheriff throws his bottles six units out on each side of him, and their fire burns whoever stands there.
+TEST_F(BossFight, ABottleBurnsAPlayerWhoStandsWhereItLands) {
     Meet("Boss_InfernalSheriff", 90000);
     AwaitBoss();
     boss->enemyBossEntity->Speed = {};
-    const auto findMark = [&]() -> const SceneObject* {
-        for (const BoomStickBulletInstance* bottle : FindAll<BoomStickBulletInstance>())
-            if (bottle->landingMark->IsActiveAndEnabled() &&
-                bottle->landingMark->Host().Position().y < boss->Pos().y - 3)
-                return &bottle->landingMark->Host();
-        return nullptr;
+    ASSERT_TRUE(RunUntil([] {
+        const auto bottles = FindAll<BoomStickBulletInstance>();
+        return std::ranges::any_of(bottles, [](const BoomStickBulletInstance* bottle) {
+            return bottle->IsFromEnemy && bottle->picture->IsActiveInHierarchy();
+        });
+    }));
+    player->Host().SetPosition(boss->Pos() + Vec3(0, -6, 0));
+    const int health = Health();
+    Wait(1.5f);
+    EXPECT_LT(Health(), health);
+}
+
+// His bottles are the hero's: they stay in the air for 1 / speed seconds of game time, as the hero's do.
+TEST_F(BossFight, HisBottlesFlyAsLongAsTheHerosAtTheirSpeed) {
+    Meet("Boss_InfernalSheriff", 90000);
+    AwaitBoss();
+    boss->enemyBossEntity->Speed = {};
+    const auto flying = [] {
+        for (BoomStickBulletInstance* bottle : FindAll<BoomStickBulletInstance>())
+            if (bottle->IsFromEnemy && bottle->picture->IsActiveInHierarchy())
+                return bottle;
+        return static_cast<BoomStickBulletInstance*>(nullptr);
     };
-    for (const bool dodges : {true, false}) {
-        ASSERT_TRUE(RunUntil(findMark));
-        player->Host().SetPosition(findMark()->Position());
-        const int health = Health();
-        Wait(0.35f); // a person's reaction
-        if (dodges)
-            Play("stick 0 -1");
-        Wait(1.5f);
-        Play("stick off");
-        EXPECT_EQ(Health() == health, dodges);
-    }
+    ASSERT_TRUE(RunUntil([&] { return flying() != nullptr; }));
+    const Ref<BoomStickBulletInstance> bottle = flying();
+    const TimeService& time = Services::Get<TimeService>();
+    const float thrown = time.Time();
+    ASSERT_TRUE(RunUntil([&] { return !bottle->picture->IsActiveInHierarchy(); }, 3));
+    EXPECT_NEAR(time.Time() - thrown, 1 / bottle->Weapon->Speed(), 0.05f);
 }
 
 TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {
@@ -120,28 +156,6 @@ TEST_F(BossFight, ItsDeathWinsTheStageAlsoWhileTheCameraShakes) {
     Play("until control @continue 10");
 }
 
-// In front of the hero or behind him, the boss never hides him or his companion: they show through the boss. Nor does
-// he hide the numbers of the hits on him, which stand under the heroes.
-TEST_F(BossFight, TheHeroesShowThroughTheBossWhereverHeStandsAndHisNumbersOverHim) {
-    Meet("Boss_InfernalSheriff", 90000);
-    AwaitBoss();
-    ASSERT_TRUE(RunUntil([] { return !FindAll<DamageText>().empty(); }));
-    const WorldText& number = *FindAll<DamageText>().front()->text;
-    for (const float below : {-3.0f, -1.0f, 0.0f, 1.0f, 3.0f}) {
-        SCOPED_TRACE(below);
-        boss->Host().SetPosition(player->Transform().Position() + Vec3(0.5f, -below, 0));
-        Wait(0.05f);
-        const ShowThrough& bossFigure = *boss->Host().GetInChildren<ShowThrough>();
-        EXPECT_GT(number.order, bossFigure.order);
-        for (ICharacter* character : Services::Get<CharacterService>().Characters)
-            for (const ShowThrough* figure : character->Transform().GetAllInChildren<ShowThrough>()) {
-                if (figure->IsActiveAndEnabled()) {
-                    EXPECT_GT(figure->order, number.order) << figure->Host().name;
-                }
-            }
-    }
-}
-
 struct Corner {
     std::string boss;
     int map;
@@ -152,13 +166,14 @@ struct Corner {
 
 class CorneredBossFight : public BossFight, public testing::WithParamInterface<Corner> {};
 
-TEST_P(CorneredBossFight, EndsInVictoryWithinTheWalls) {
+// He comes 10 above the player wherever the player stands, and at the top of the map he walks in over its edge.
+TEST_P(CorneredBossFight, ComesFromAboveAndEndsInVictoryWithinTheWalls) {
     Meet(GetParam().boss, 150, GetParam().map, 1);
     const MapManager& map = *MapManager::Instance();
     const Vec2 corner(map.LimitSpawningX.y, map.LimitSpawningY.y);
     player->Host().SetPosition2D(corner * GetParam().side);
     AwaitBoss();
-    EXPECT_TRUE(map.IsInLimit(boss->Pos()));
+    EXPECT_LT(Distance(boss->Host().Position2D(), player->Host().Position2D() + Vec2(0, 10)), 0.01f);
     Play("bot 90 still\nuntil control @continue 10");
     EXPECT_TRUE(boss->IsDead);
     EXPECT_TRUE((Rect{-corner, corner}.Grown(1.5f).Contains(player->Host().Position2D())));

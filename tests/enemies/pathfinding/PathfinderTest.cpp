@@ -1,5 +1,6 @@
 #include "enemies/pathfinding/Pathfinder.h"
 
+#include <chrono>
 #include <thread>
 
 #include "enemies/EnemyRoute.h"
@@ -87,7 +88,8 @@ TEST_F(Movement, TheGridGrowsToAPlaceThatIsAskedAbout) {
     EXPECT_TRUE(PathOf({}, far));
 }
 
-TEST_F(Movement, AnEnemyAsksAgainAfterARequestThatFailed) {
+// After a request that fails an enemy asks for no path again in that life, and goes straight; a new life asks again.
+TEST_F(Movement, AnEnemyAsksNoMoreAfterARequestThatFailedUntilItsNextLife) {
     SwitchOn();
     EnemyRoute route;
     route.Begin(manager, 0.5f);
@@ -95,11 +97,25 @@ TEST_F(Movement, AnEnemyAsksAgainAfterARequestThatFailed) {
     RunFrames(2);
     ASSERT_EQ(console.errors.size(), 1u);
 
-    std::optional<Vec3> waypoint;
-    for (int frames = 0; frames < 1'000'000 && !(waypoint = route.NextWaypoint({12, 0, 0})); ++frames)
-        RunFrames();
+    // A search round the wall takes milliseconds, so a second that brings no waypoint has asked for none.
+    const auto waypointWithin = [&](std::chrono::seconds patience) {
+        std::optional<Vec3> waypoint;
+        for (const auto end = std::chrono::steady_clock::now() + patience;
+             std::chrono::steady_clock::now() < end && !(waypoint = route.NextWaypoint({12, 0, 0}));) {
+            std::this_thread::yield();
+            RunFrames();
+        }
+        return waypoint;
+    };
+    EXPECT_FALSE(waypointWithin(std::chrono::seconds(1)));
+    EXPECT_EQ(route.State(), MovementState::FollowingPath);
+
+    route.Begin(manager, 0.5f);
+    route.Reconsider({12, 0, 0});
+    const std::optional<Vec3> waypoint = waypointWithin(std::chrono::seconds(60));
     ASSERT_TRUE(waypoint);
     EXPECT_GT(std::abs(waypoint->y), 5) << "it heads for an end of the wall";
+    EXPECT_EQ(console.errors.size(), 1u);
 }
 
 TEST_F(Movement, ADrawnPathLosesItsEndsAndIsCutShort) {

@@ -4,12 +4,14 @@
 #include "combat/characters/PlayerManager.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/waves/LevelManager.h"
+#include "platform/audio/AudioService.h"
 
 namespace Game {
 namespace {
 
 using StagedRows = GameTest;
 
+// The warning is seen, not heard.
 TEST_F(StagedRows, WarningsAndBanterShowTheirTextForAWhile) {
     SetAttribute("UsePredefinedBanters", "1");
     SetWaves(R"([{"Time": 3, "Name": "Event_Warning", "Duration": 2, "Description": "TUMBLEWEED"},
@@ -24,6 +26,7 @@ TEST_F(StagedRows, WarningsAndBanterShowTheirTextForAWhile) {
             until text "Only a bush." 6
             until log "Event_RemoveFireCircle" 3)");
     EXPECT_THAT(console.errors, testing::IsEmpty());
+    EXPECT_EQ(Engine::Get<AudioService>().PlayCount("sfx/Warning"), 0);
 }
 
 TEST_F(StagedRows, ABossClearsTheFieldAndEndsEveryOtherRow) {

@@ -6,14 +6,21 @@
 #include "flow/dialogue/DialogService.h"
 #include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenu.h"
+#include "flow/meta/MicroAchievement.h"
 #include "flow/meta/MicroAchievementsService.h"
 #include "flow/meta/SpireManager.h"
 #include "flow/meta/Unlocks.h"
 #include "flow/shop/UIShopItemController.h"
+#include "flow/ui/UIMotion.h"
+#include "platform/audio/AudioService.h"
 #include "platform/base/Text.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIStateService.h"
 #include "platform/ui/UiInspector.h"
+#include "platform/ui/UiParticles.h"
+#include "support/Finger.h"
 
 namespace Game {
 
@@ -34,6 +41,7 @@ protected:
     static void Give(const char* currency, float amount) {
         Services::Get<CurrencyService>().AddCurrencyAmount(currency, amount, false);
     }
+    static Sprite ButtonFace(std::string_view name) { return FindByName(name)->Get<Image>()->sprite; }
     static bool CanTap(std::string_view name) {
         const auto control = UiInspector::FindByName(name);
         return control && control->CanBeTapped();
@@ -61,9 +69,14 @@ TEST_F(MenuTest, TheSpireRestoresItsLevelsAndSellsOnlyTheNextOne) {
     EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, 3));
     EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Health, 1)) << "at the price of a lower level";
     EXPECT_FALSE(spire.PurchaseNextLevel(SpireType::Heal, 1000));
+    // Half a coin short, the button looks as it does with the price in hand, and a tap buys nothing.
+    Play("tap @tab-spire\nwait 0.5\npress @buy-health");
+    EXPECT_EQ(health.currentLevel, 2);
+    const Sprite shortFace = ButtonFace("buy-health");
     Give(CurrencyIds::SoftCurrency, 0.5f);
-    Play(R"(tap @tab-spire
-            press @buy-health
+    Play("wait 0.1");
+    EXPECT_EQ(ButtonFace("buy-health"), shortFace);
+    Play(R"(press @buy-health
             expect state soft == 0
             expect text "MAX")");
     EXPECT_EQ(health.currentLevel, 3);
@@ -94,6 +107,46 @@ TEST_F(MenuTest, AGoalIsReachedAtItsExactTimeAndPaysOnce) {
     EXPECT_FALSE(goals.CheckAchievementLock(goal));
 }
 
+// The menus have no music, and their popups, purchases and claims are heard only in the taps that make them. Only a
+// purchase in the shop throws confetti.
+TEST_F(MenuTest, TheMenuIsHeardOnlyInItsTaps) {
+    StartRun();
+    Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
+    Save().UnlockedFeaturesNotifications.AddUnique(Unlocks::Spire);
+    const AudioService& audio = Engine::Get<AudioService>();
+    const int unlocks = audio.PlayCount("sfx/Unlock"); // her portrait's, in the run's introduction
+    LeaveForMenu();
+    const auto confetti = [] {
+        const ConfettiController& cannons = *FindFirst<ConfettiController>();
+        return cannons._uiParticleSystemLeft->Count() + cannons._uiParticleSystemRight->Count();
+    };
+    Play("wait 0.5");
+    EXPECT_TRUE(Services::Get<UIStateService>().IsActive(MenuStates::FeatureUnlock));
+    EXPECT_EQ(confetti(), 0);
+    Play("tap @continue\nwait 0.5");
+
+    Give(CurrencyIds::SoftCurrency, 1e6f);
+    Play("tap @tab-spire\nwait 0.5\ntap @buy-health\nwait 0.5");
+    EXPECT_EQ(SpireManager::Instance()->spireData.health.currentLevel, 1);
+
+    const MicroAchievement goal{.Id = "test", .Icon = "", .RewardAmount = 7};
+    MicroAchievementEvents::OnClaimAchievement.Invoke(goal);
+    Play("wait 0.5");
+    EXPECT_TRUE(Services::Get<UIStateService>().IsActive(MenuStates::GoalClaim));
+    EXPECT_EQ(confetti(), 0);
+    Play("tap @continue\nwait 0.5");
+
+    Give(CurrencyIds::HardCurrency, 1000);
+    Play("tap @tab-shop\npress @buy-coin-stack\nwait 0.2");
+    EXPECT_GT(confetti(), 0) << "which only a purchase earns";
+
+    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_GT(audio.PlayCount("sfx/Button"), 0);
+    EXPECT_EQ(audio.PlayCount("sfx/Unlock"), unlocks);
+    for (const char* silent : {"sfx/Upgrade", "sfx/Refusal", "sfx/Reward", "sfx/Purchase"})
+        EXPECT_EQ(audio.PlayCount(silent), 0) << silent;
+}
+
 TEST_F(MenuTest, TheBestTimeIsShownInMinutesAndSeconds) {
     OpenMenu();
     Play(R"(expect text "BEST TIME"
@@ -104,18 +157,15 @@ TEST_F(MenuTest, TheBestTimeIsShownInMinutesAndSeconds) {
             expect text "01:15")");
 }
 
-TEST_F(MenuTest, TheNoteOnTheLockedSpireLeavesWithTheNextTabAndOtherwiseByItself) {
+// Until it is unlocked the spire's tab is a plate with a lock: a tap on it neither opens a page nor says anything.
+TEST_F(MenuTest, TheLockedSpireTabIsAPlateThatATapLeavesAlone) {
     OpenMenu();
-    Play(R"(tap @tab-spire-locked
-            expect text "Opens once you have won or lost a run"
-            tap @tab-shop
-            wait 0.1
-            expect gone "Opens once"
-            expect text "General Store"
-            tap @tab-spire-locked
-            wait 1
-            expect text "Opens once"
-            until gone "Opens once" 2)");
+    EXPECT_FALSE(UiInspector::FindByName("tab-spire-locked")) << "a control";
+    const std::vector<std::string> texts = UiInspector::VisibleTexts();
+    Finger::Tap(FindByName("tab-spire-locked")->Get<Image>()->Frame().ScreenCenter());
+    Play("wait 0.5");
+    EXPECT_EQ(UiInspector::VisibleTexts(), texts);
+    EXPECT_FALSE(Services::Get<UIStateService>().IsActive(MenuStates::Spire));
 }
 
 TEST_F(MenuTest, AStoredStageBeyondTheSetupIsClampedAndALockedOneCannotBePlayed) {
@@ -128,11 +178,8 @@ TEST_F(MenuTest, AStoredStageBeyondTheSetupIsClampedAndALockedOneCannotBePlayed)
     EXPECT_FALSE(CanTap("next"));
     EXPECT_FALSE(CanTap("tab-spire"));
 
-    // Neither a thumb that rolls nor a slider of the settings turns the page.
+    // A thumb that rolls does not turn the page.
     Play(R"(drag 0.5 0.45 0.55 0.45
-            tap @settings
-            drag 0.5 0.45 0.8 0.45
-            press @continue
             expect text "level_003")");
 }
 
@@ -169,10 +216,11 @@ TEST_F(MenuTest, ATileTappedWithoutAnAdDoesNotCollectOnALaterOne) {
 }
 
 TEST_F(MenuTest, TheLevelsPanelReachesOnlyUnlockedStagesAndItsSpireGoesWithIt) {
+    Play("config menu.json stagesPage \"Levels\"");
     StartRun();
     Save().UnlockedFeatures.AddUnique(Unlocks::Spire);
     LeaveForMenu();
-    Play("key F1\npress \"Levels panel\"\nwait 1");
+    Play("wait 1");
     EXPECT_FALSE(CanTap("next"));
     Unlocks::UnlockStage(LevelIds::Level2);
     Play(R"(until text "New Stage" 1

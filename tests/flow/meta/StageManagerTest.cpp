@@ -4,6 +4,7 @@
 #include "platform/hosted/Backend.h"
 #include "platform/storage/Json.h"
 #include "playtest/JsonPath.h"
+#include "support/LoopbackServer.h"
 #include "support/OutsideWorldTest.h"
 
 namespace Game {
@@ -27,6 +28,30 @@ TEST_F(StageManagerTest, TheShippedSetupServesForOneThatCannotBeRead) {
         EXPECT_EQ(stages.GetStageCount(), 3) << name;
     }
     EXPECT_EQ(console.Count("so the shipped one serves"), 3);
+}
+
+// The warning says what kept the hosted setup away: a host that failed to give it is not one that has none.
+TEST_F(StageManagerTest, TheWarningTellsAFailedReadFromAMissingSetup) {
+    const struct {
+        Testing::LoopbackServer::Response answer;
+        const char* reason;
+    } cases[] = {
+        {{.Status = 404}, "cannot be read, so the shipped one serves: there is no such document"},
+        {{.Body = "null"}, "cannot be read, so the shipped one serves: there is no such document"},
+        {{.Status = 500, .Body = "{}"}, "cannot be read, so the shipped one serves: the read failed: HTTP 500"},
+        {{.Stalls = true}, "cannot be read, so the shipped one serves: the read failed: Timeout was reached"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.reason);
+        const Testing::LoopbackServer host([&example](const auto&) { return example.answer; });
+        Engine::Install<Backend>(host.Url(), example.answer.Stalls ? 0.05f : 30);
+        console.warnings.clear();
+        stages.CurrentStageSetup.reset();
+        Await(stages.Initialize("stages"));
+
+        EXPECT_THAT(console.warnings, ElementsAre(HasSubstr(example.reason)));
+        EXPECT_EQ(stages.GetStageCount(), 3);
+    }
 }
 
 // A hosted setup serves as it stands, whatever maps and levels it names: those are looked up as each run starts, in

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(AudioDeviceTest, PlaysMusic) {
-    Open("disk").PlayMusic("music/Menu");
+    Open("disk").PlayMusic("music/Run");
     EXPECT_TRUE(SoundComesOut());
     EXPECT_THAT(console.errors, testing::IsEmpty());
 }

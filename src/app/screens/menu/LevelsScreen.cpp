@@ -10,7 +10,7 @@ namespace Game {
 void BuildLevelsScreen(SceneObject& scene) {
     // Beneath the spire that its switch opens over it.
     auto screen = FullScreen(scene, "Levels", Theme::Order::Page - 1);
-    screen->Add<PopIn>(1.0f).sound = "sfx/Panel";
+    screen->Add<PopIn>(1.0f);
     auto& levels = screen->Add<UIMainMenuLevels>();
     levels._gameSpireState = MenuStates::SpireOverLevels;
 
@@ -37,13 +37,13 @@ void BuildLevelsScreen(SceneObject& scene) {
     auto cover = FullScreen(screen, "spire-cover", 1);
     Backdrop(cover, "ui/MenuBackdrop")->blocksTaps = true;
     ShowWhile(cover, MenuStates::SpireOverLevels);
-    // In front of the spire, which it has to close again; beside the settings, in the top bar.
+    // In front of the spire, which it has to close again; in the top bar.
     auto corner = FullScreen(screen, "spire-switch", 2);
-    const Place place{.anchor = TopRight, .x = -190, .y = -8};
+    const Place place{.anchor = TopRight, .x = -44, .y = -8};
     levels._btnSpire = IconButton(corner, "levels-spire", "ui/IconSpire", place);
     levels._btnSpire->sound = "sfx/Panel";
     levels._btnSpireLock = IconButton(corner, "levels-spire-locked", "ui/IconLock", place);
-    levels._btnSpireLock->sound = "sfx/Refusal";
+    levels._btnSpireLock->sound = {};
 
     ShowWhile(screen, MenuStates::Levels);
 }

@@ -1,10 +1,8 @@
 #include "app/screens/menu/MenuScreens.h"
 #include "app/screens/menu/MenuWidgets.h"
-#include "app/ui/PopIn.h"
 #include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMainMenuBar.h"
 #include "platform/storage/Files.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiParticles.h"
 
 namespace Game {
@@ -23,39 +21,35 @@ void TopBar(Parent bars) {
     auto row =
         Row(bars, {.anchor = TopEdge, .height = MenuLayout::TopBarHeight, .gap = 40, .padding = Insets(44, 0, 20, 0)});
     Balances(row);
-    Spacer(row);
-    Button* settings = IconButton(row, "settings", "ui/IconSettings");
-    settings->OnClick.Subscribe(settings, [] { Services::Get<UIStateService>().SetState(MenuStates::Settings, true); });
 }
 
 // Its lowest part hangs below the screen.
-Button* TabButton(Parent row, std::string name, Sprite icon, std::string caption) {
-    Image* plate = Picture(row, "ui/Tab", {.width = 300, .height = MenuLayout::TabBarHeight + 8, .grow = 1});
+Image* TabPlate(Parent row, Sprite icon, std::string caption, const char* name = nullptr) {
+    Image* plate =
+        Picture(row, "ui/Tab", {.width = 300, .height = MenuLayout::TabBarHeight + 8, .grow = 1, .name = name});
     plate->Frame().pivot.y = 0;
     Picture(plate, "ui/TabSelected", {.anchor = Stretch, .name = "Immovable"});
     Icon(plate, icon, 108, {.anchor = Bottom, .y = 78, .name = "Movable"});
     Label(plate, std::move(caption), {.size = 38, .heavy = true}, {.anchor = Bottom, .y = 30});
-    return MakeButton(plate, std::move(name));
+    return plate;
 }
 
-// For a moment after each tap, says how the tab is opened. A tap on another tab puts it away, so that it never covers
-// the page that opens.
-void ExplainLock(Parent bars, Button& tab, UIMainMenuBar& bar) {
-    constexpr float ReadingSeconds = 2.5f;
-    SceneObject& note =
-        *Row(bars, Theme::Dark,
-             {.anchor = BottomRight, .x = -14, .y = MenuLayout::TabBarHeight + 8, .padding = Insets(32, 20)});
-    Label(note, "Opens once you have won or lost a run", {.size = 38, .wrap = false});
-    note.Add<PopIn>();
-    note.SetActive(false);
-    tab.OnClick.Subscribe(&note, [&note] {
-        note.SetActive(true);
-        Tweens::Kill(note);
-        Tweens::DelayedCall(&note, ReadingSeconds, [&note] { note.SetActive(false); });
-    });
-    for (Button* other : bar.buttons)
-        if (other)
-            other->OnClick.Subscribe(&note, [&note] { note.SetActive(false); });
+Button* TabButton(Parent row, std::string name, Sprite icon, std::string caption) {
+    return MakeButton(TabPlate(row, icon, std::move(caption)), std::move(name));
+}
+
+struct MenuLayoutConfig {
+    std::string stagesPage;
+
+    JSON_FIELDS(stagesPage)
+};
+
+UIState StagesPage() {
+    const std::string page = Files::LoadContent<MenuLayoutConfig>("config/menu.json").stagesPage;
+    for (const UIState state : {MenuStates::Stages, MenuStates::Levels})
+        if (page == state.name)
+            return state;
+    throw std::runtime_error("config/menu.json: stagesPage is neither Stages nor Levels but " + page);
 }
 
 void TabBar(Parent bars) {
@@ -65,18 +59,17 @@ void TabBar(Parent bars) {
     bar.growScaleArray.fill(1.05f);
     bar.moveUpDistanceArray.fill(10);
     bar._shopState = MenuStates::Shop;
-    bar._mainMenuLevelsState = MenuStates::Stages;
+    bar._mainMenuLevelsState = StagesPage();
     bar._gameSpireState = MenuStates::Spire;
     bar.buttons[UIMainMenuBar::ShopTab] = TabButton(row, "tab-shop", "ui/IconShop", "SHOP");
     bar.buttons[UIMainMenuBar::StagesTab] = TabButton(row, "tab-stages", "ui/IconStages", "STAGES");
     bar.buttons[UIMainMenuBar::SpireTab] = TabButton(row, "tab-spire", "ui/IconSpire", "SPIRE");
     bar.SpireButtonUnlocked = bar.buttons[UIMainMenuBar::SpireTab]->Host();
 
-    Button* locked = TabButton(row, "tab-spire-locked", "ui/IconLock", "SPIRE");
-    locked->sound = "sfx/Refusal";
-    locked->Host().FindChild("Immovable")->SetActive(false);
-    ExplainLock(bars, *locked, bar);
-    bar.SpireButtonLocked = locked->Host();
+    // In the spire's place until it is unlocked: the same plate, with a lock, that does nothing.
+    SceneObject& locked = TabPlate(row, "ui/IconLock", "SPIRE", "tab-spire-locked")->Host();
+    locked.FindChild("Immovable")->SetActive(false);
+    bar.SpireButtonLocked = locked;
 }
 
 } // namespace

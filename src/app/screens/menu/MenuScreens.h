@@ -14,11 +14,10 @@ void BuildStagesScreen(SceneObject& scene);
 // Needs the scene's SpireManager, whose data decides the number of rungs.
 void BuildSpireScreen(SceneObject& scene);
 void BuildShopScreen(SceneObject& scene, ConfettiController& confetti);
-void BuildSettingsScreen(SceneObject& scene);
 // The announcements of unlocks, and the reward of a goal.
-void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti);
+void BuildRewardScreens(SceneObject& scene);
 
-// The plainer stage picker, which a tester can put behind the stages tab in place of the carousel.
+// The plainer stage picker, which config/menu.json can put behind the stages tab in place of the carousel.
 void BuildLevelsScreen(SceneObject& scene);
 
 } // namespace Game

@@ -3,7 +3,6 @@
 #include "flow/menu/MenuStates.h"
 #include "flow/menu/UIMicroAchievementClaimMenu.h"
 #include "flow/menu/UnlockPopups.h"
-#include "flow/ui/UIMotion.h"
 #include "platform/storage/Files.h"
 #include "services/analytics/UnlockAnalytics.h"
 
@@ -33,7 +32,7 @@ SceneObject* PrizePanel(Parent popup, std::string title, Sprite picture, float h
     return panel;
 }
 
-UIUnlockPopup& UnlockPopup(Parent scene, UIState state, const UnlockWords& words, ConfettiController& confetti) {
+UIUnlockPopup& UnlockPopup(Parent scene, UIState state, const UnlockWords& words) {
     auto root = Popup(scene, std::string(state.name));
     auto panel = PrizePanel(root, words.title, words.picture, 520);
     Heading(panel, words.name);
@@ -42,7 +41,6 @@ UIUnlockPopup& UnlockPopup(Parent scene, UIState state, const UnlockWords& words
 
     auto& popup = root->Add<UIUnlockPopup>();
     popup._state = state;
-    popup._confetti = confetti;
     popup._btnContinue = AnswersBack(PrimaryButton(panel, "continue", "CONTINUE"));
     ShowWhile(root, state);
     return popup;
@@ -54,7 +52,7 @@ void ReportAsStage(const UIUnlockPopup& popup, int stage) {
     analytics.stage = stage;
 }
 
-void GoalReward(SceneObject& scene, ConfettiController& confetti) {
+void GoalReward(SceneObject& scene) {
     auto& menu = scene.CreateChild("GoalClaim").Add<UIMicroAchievementClaimMenu>();
     auto root = Popup(menu, "popup");
     auto panel = PrizePanel(root, "Goal Reached", "ui/PackCoinsMedium", 380);
@@ -63,20 +61,19 @@ void GoalReward(SceneObject& scene, ConfettiController& confetti) {
     menu.currencyAmount = Label(amount, "", {.size = Theme::HugeText, .color = Theme::Gold, .heavy = true});
     menu.claimButton = PrimaryButton(panel, "continue", "COLLECT");
     menu.claimMenuState = MenuStates::GoalClaim;
-    menu.confetti = confetti;
     ShowWhile(root, menu.claimMenuState);
 }
 
 } // namespace
 
-void BuildRewardScreens(SceneObject& scene, ConfettiController& confetti) {
+void BuildRewardScreens(SceneObject& scene) {
     const auto words = Files::LoadContent<AllUnlockWords>("text/unlocks.json");
-    const auto& spire = UnlockPopup(scene, MenuStates::FeatureUnlock, words.spire, confetti);
+    const auto& spire = UnlockPopup(scene, MenuStates::FeatureUnlock, words.spire);
     spire.Host().Add<SpireUnlockPanelAnalytics>()._btnContinue = spire._btnContinue;
-    ReportAsStage(UnlockPopup(scene, MenuStates::StageUnlock, words.secondStage, confetti), 1);
-    UnlockPopup(scene, MenuStates::CharacterUnlock, words.companion, confetti);
-    ReportAsStage(UnlockPopup(scene, MenuStates::CharacterUnlock3, words.thirdStage, confetti), 2);
-    GoalReward(scene, confetti);
+    ReportAsStage(UnlockPopup(scene, MenuStates::StageUnlock, words.secondStage), 1);
+    UnlockPopup(scene, MenuStates::CharacterUnlock, words.companion);
+    ReportAsStage(UnlockPopup(scene, MenuStates::CharacterUnlock3, words.thirdStage), 2);
+    GoalReward(scene);
 }
 
 } // namespace Game

@@ -77,8 +77,6 @@ void UpgradeButton(UISpireContainer& track, const char* name) {
     track.upgradeButton = MakeButton(face, name);
     track.upgradeButton->background = face->Get<Image>();
     track.upgradeButton->sound.clear(); // the outcome has one
-    track.affordableSprite = "ui/ButtonPrimary";
-    track.tooDearSprite = "ui/ButtonDisabled";
 }
 
 UISpireContainer& TrackColumn(Parent tracks, int index, int levelCount) {

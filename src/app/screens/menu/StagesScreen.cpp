@@ -66,7 +66,6 @@ MicroAchievementController& GoalCard(Parent row, std::string name) {
     view.itemCoverUnlockedSprite = "ui/CardSelected";
     view.itemCoverClaimedSprite = "ui/Card";
     view.claimButton = MakeButton(cover, std::move(name));
-    view.claimButton->refusal = "sfx/Refusal";
 
     view.itemImage = Icon(cover, {}, 132, {.anchor = Top, .y = 6});
     view.itemGrayFilterImage = Icon(view.itemImage, "ui/BadgeLocked", 132);

@@ -4,7 +4,6 @@
 #include "combat/weapons/objects/FlameEffect.h"
 #include "core/helpers/Easings.h"
 #include "core/time/TimeService.h"
-#include "platform/audio/AudioService.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
@@ -26,9 +25,6 @@ void BoomStickBulletInstance::StartMove(Vec2 target, float speed, float duration
     picture->SetActive(true);
     puddle->SetEnabled(false);
     SetColliderEnabled(false);
-    landingMark->SetEnabled(IsFromEnemy);
-    if (IsFromEnemy && speed * hostileFlightSeconds > 1)
-        speed = 1 / hostileFlightSeconds;
     _rotateTween = Spin(*picture, SpinPeriod);
     StartRoutine(Move(target, speed));
 }
@@ -40,13 +36,10 @@ Routine BoomStickBulletInstance::Move(Vec2 target, float speed) {
         progress = Clamp01(progress + time.DeltaTime() * speed);
         Host().SetPosition2D(Lerp(start, target, Easings::OutQuad(progress)));
         picture->SetLocalPosition(Vec3(0, ArcHeight * std::sin(progress * Pi), 0));
-        landingMark->Host().SetPosition2D(target);
         co_await NextFrame();
     }
     picture->SetActive(false);
-    landingMark->SetEnabled(false);
     _rotateTween.Kill();
-    Engine::Get<AudioService>().Play(burstSound);
     OnFinishMove();
 }
 
@@ -77,7 +70,7 @@ void BoomStickBulletInstance::SpawnSmallFlameParticlesInCircle(int flameCount, f
             fire->Host().SetLocalScale(scale);
             angle += 360.0f / FlameEffect::FireCount;
         }
-        flame->Light(_duration, IsFromEnemy);
+        flame->Light(_duration);
     }
 }
 
@@ -89,7 +82,7 @@ void BoomStickBulletInstance::StartFlame() {
 
 void BoomStickBulletInstance::SpawnFlameVFX() {
     if (FlameEffect* flame = TakeFlame())
-        flame->Light(_duration, IsFromEnemy);
+        flame->Light(_duration);
 }
 
 Routine BoomStickBulletInstance::Burn() {

@@ -18,10 +18,6 @@ public:
     // Set by the builder
     Ref<SceneObject> picture;
     Ref<SpriteRenderer> puddle; // marks the ground that hurts
-    std::string burstSound;
-    // A boss's bottle gives warning: it marks where it will land, and stays in the air for at least this long.
-    Ref<SpriteRenderer> landingMark;
-    float hostileFlightSeconds = 0;
 
     explicit BoomStickBulletInstance(VFXType flame = VFXType::BoomstickFlame) : _flameVFXPool(EnumName(flame)) {}
 

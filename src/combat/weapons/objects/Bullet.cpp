@@ -4,7 +4,6 @@
 #include "combat/weapons/ProjectileWeapon.h"
 #include "combat/weapons/WeaponManager.h"
 #include "combat/weapons/objects/BulletParticleTrail.h"
-#include "combat/weapons/objects/HostileLook.h"
 #include "core/Layers.h"
 #include "core/pools/IPoolController.h"
 #include "platform/physics/Collider.h"
@@ -43,8 +42,6 @@ Routine Bullet::Expire() {
 void Bullet::SetFromEnemy(bool isFromEnemy) {
     IsFromEnemy = isFromEnemy;
     Host().layer = isFromEnemy ? Layers::EnemyShot : Layers::Shot;
-    if (_hostileLook)
-        _hostileLook->Show(isFromEnemy);
 }
 
 void Bullet::DestroyBulletInstance() {

@@ -6,7 +6,6 @@
 namespace Game {
 
 class BulletParticleTrail;
-class HostileLook;
 
 // A projectile. It ends when its pierce or its lifespan is used up, or at the edge of the view. Going back to the pool
 // stops its routines, tweens and body, so a kind cleans up only what it has put elsewhere.
@@ -14,7 +13,6 @@ class Bullet : public WeaponInstance {
 public:
     // Set by the builder; each may be absent.
     Ref<BulletParticleTrail> _trailParticle;
-    Ref<HostileLook> _hostileLook;
 
     bool IsBulletDestroyed = false;
     DamageType damageType = DamageType::MagicPowerupEnemy;

@@ -14,10 +14,9 @@ void FlameEffect::Reset(Vec2 position) {
     Stop();
 }
 
-void FlameEffect::Light(float duration, bool isHostile) {
+void FlameEffect::Light(float duration) {
     Host().SetActive(true);
     for (ParticleSystem* fire : fires) {
-        fire->settings.sprite = isHostile ? hostileSprite : friendlySprite;
         fire->settings.duration = duration;
         fire->Play(/*withChildren=*/false);
     }

@@ -16,11 +16,10 @@ public:
 
     // Set by the builder
     std::array<Ref<ParticleSystem>, FireCount> fires;
-    std::string friendlySprite, hostileSprite;
 
     // Puts it there with its fires out and back in their cluster.
     void Reset(Vec2 position);
-    void Light(float duration, bool isHostile);
+    void Light(float duration);
     // The flames that are up gutter out.
     void Stop();
 };

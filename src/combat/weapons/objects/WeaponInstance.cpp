@@ -70,8 +70,6 @@ void WeaponInstance::OnHitEnemy(EnemyBase& enemy, Vec2 direction, DamageType dam
         EffectManager::Instance()->PlayCriticalHit(enemy.Pos());
     else
         EffectManager::Instance()->PlayHit(enemy.Pos());
-    if (playsSoundOnHit)
-        Weapon->PlayWeaponAudio();
 }
 
 } // namespace Game

@@ -16,8 +16,6 @@ struct PooledObject;
 // overlaps at most once in HitBoxDelay.
 class WeaponInstance : public Component {
 public:
-    bool playsSoundOnHit = false; // set by the builder, for weapons that have no shot to be heard by
-
     Ref<Game::Weapon> Weapon;
     Ref<Game::PooledObject> PooledObject;
     bool IsUsingPierce = false, IsUsingLifespan = false, IsFromEnemy = false;
