@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs each benchmark in a process of its own and prints the figures beside their goals, as a Markdown table.
 
-It fails only when a benchmark cannot run: a figure depends on the machine, and on what else that is doing.
+It fails only when a benchmark cannot run: a figure depends on the machine, and on what else that is doing. With
+--judge it fails too when a whole stage's memory misses its goal, a figure that the machine's load barely sways.
 """
 
 import argparse
@@ -19,12 +20,23 @@ from contextlib import contextmanager
 from pathlib import Path
 
 SMOKE_SETTINGS = {"SETTLING_SECONDS": 1, "CROWD_SECONDS": 1, "STAGE_MINUTES": 1, "WINDOW_SECONDS": 2, "RUNS": 2,
-                  "RUN_SECONDS": 2, "LAUNCHES": 1}
+                  "RUN_SECONDS": 2, "LAUNCHES": 1, "WHOLE_STAGES": ""}
 LAUNCH_PATIENCE = 120  # seconds
 REAL_WINDOW = (1080, 1920)
 # Places in the real window, in its pixels: the level-up's owner, card and button, the pause button and "LEAVE RUN".
 LEVEL_UP_OWNER, LEVEL_UP_CARD, LEVEL_UP_TAKE = (290, 554), (540, 897), (540, 1763)
 PAUSE, LEAVE = (986, 82), (539, 1354)
+# The menu's arrow to the next stage and "PLAY"; the victory's "CONTINUE".
+NEXT_STAGE, PLAY, CONTINUE = (994, 830), (540, 1570), (540, 1330)
+# The debug options' first switch (ShowDebugButton) and their close button; the HUD's debug row; the debug panel's
+# "Overlays", "Kill boss" and close button.
+SHOW_DEBUG_ROW, CLOSE_OPTIONS = (100, 436), (936, 340)
+DEBUG_PANEL, AUTO, FASTER = (130, 1854), (458, 1854), (948, 1854)
+OVERLAYS, KILL_BOSS, CLOSE_PANEL = (244, 1336), (834, 1228), (1010, 246)
+STAGES = ("desert", "town", "canyon")
+STAGE_GOAL_MB = 250
+# In level time: the stage's 15 minutes and its boss, which the test mode's arsenal fells in about three.
+WHOLE_STAGE_SECONDS, BOSS_PATIENCE = 900, 240
 KEPT_GLYPH_PAGES = 2  # PaintedPages::Kept
 
 
@@ -119,6 +131,10 @@ class RealGame:
         for key in ["Left", "w", "d", "s"]:
             self.xdotool("keydown", key, "sleep", "0.8", "keyup", key)
 
+    def key(self, name):
+        self.xdotool("key", "--window", self.window, name)
+        time.sleep(1)
+
     def peak_mb(self):
         status = Path(f"/proc/{self.process.pid}/status").read_text()
         return int(re.search(r"VmHWM:\s+(\d+)", status)[1]) / 1024
@@ -152,10 +168,91 @@ def real_window_rows(build):
             textures = max(float(mb) for mb in re.findall(r"\[Render\] .* at most ([0-9.]+) MB", game.console.read_text()))
         finally:
             game.process.kill()
-    yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch through a first run and"
-           " back to the menu: peak memory (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
+    yield (f"The real game in a {width}x{height} window, Mesa llvmpipe under Xvfb, from launch as a new installation through"
+           " its first run's first level-up and a few seconds more, and back to the menu by the pause menu: peak memory"
+           " (resident)", "under 250 MB, aiming at 150", f"{peak:.0f} MB")
     yield ("The same: textures held at once, as the game counts them", "under 100 MB", f"{textures:.0f} MB")
     yield from stage_texture_rows(build)
+
+
+def career_with_every_stage(build, data):
+    """Writes a career in which every stage is open and the first steps are done, as a player who has won them."""
+    script = "career 3\nuntil scene MainMenu\n"
+    subprocess.run([build / "playtest", "-"], input=script, text=True, env=os.environ | {"CINDERVALE_DATA_DIR": data},
+                   stdout=subprocess.DEVNULL, check=True)
+
+
+def whole_stage_peak(build, stage, overlays):
+    """The kernel's peak resident set of the real game over a whole stage: from the menu of a career in which every stage
+    is open, through the stage's 15 minutes and its boss, to the menu again.
+
+    The debug row's test mode plays (endless health, level-ups and chests answer themselves) at four times the speed;
+    the window shows every frame, at the frame rate that llvmpipe reaches.
+    """
+    width, height = REAL_WINDOW
+    with virtual_display(f"{width + 120}x{height + 80}") as (display, _), tempfile.TemporaryDirectory() as data:
+        career_with_every_stage(build, data)
+        game = RealGame(build, display, data)
+        try:
+            # The menu takes taps once its art is in, half a second after it has settled.
+            deadline = time.monotonic() + LAUNCH_PATIENCE
+            while "[Render] The art takes" not in game.console.read_text(errors="replace").partition(
+                    f"Level {len(STAGES) - 1} is unlocked")[2]:
+                if game.process.poll() is not None or time.monotonic() > deadline:
+                    sys.exit("The real game showed no menu")
+                time.sleep(0.1)
+            time.sleep(2)
+            for _ in range(stage):
+                game.click(NEXT_STAGE, 1.5)
+            game.click(PLAY)
+            game.wait_for("IsGameReady = true", LAUNCH_PATIENCE)
+            if not game.count(f"Stage{stage + 1:02}:Start"):
+                sys.exit(f"The real game did not start the {STAGES[stage]}")
+            time.sleep(2)
+            game.key("F1")
+            game.click(SHOW_DEBUG_ROW)
+            game.click(CLOSE_OPTIONS)
+            # The first level-up may stand over the row.
+            game.wait_for("Weapon peaceMakers upgraded", LAUNCH_PATIENCE,
+                          lambda: (game.click(LEVEL_UP_TAKE, 1.5), game.click(AUTO, 1.5)))
+            # A level-up's picture may take a click meant for the row.
+            game.wait_for("Game speed 4.0", 60, lambda: game.click(FASTER, 2.5))
+            if overlays:
+                game.wait_for("Overlays on", 60,
+                              lambda: (game.click(DEBUG_PANEL, 2), game.click(OVERLAYS), game.click(CLOSE_PANEL)))
+            # At four times the speed the stage takes a quarter of its time, where llvmpipe keeps ten frames a second;
+            # a loaded machine draws fewer, each of at most 0.4 s of play.
+            game.wait_for("FinalBoss:Start", WHOLE_STAGE_SECONDS * 2, lambda: time.sleep(1))
+            deadline = time.monotonic() + BOSS_PATIENCE
+            while not game.count("OnLevelEnded"):
+                if game.process.poll() is not None:
+                    sys.exit("The real game ended in the boss fight")
+                if time.monotonic() > deadline:
+                    game.click(DEBUG_PANEL, 2)
+                    game.click(KILL_BOSS, 2)
+                    game.click(CLOSE_PANEL, 2)
+                time.sleep(2)
+            menus = game.count(f"Level {len(STAGES) - 1} is unlocked")
+            game.wait_for(f"Level {len(STAGES) - 1} is unlocked", LAUNCH_PATIENCE,
+                          lambda: game.click(CONTINUE, 3), times=menus + 1)
+            time.sleep(5)
+            return game.peak_mb()
+        finally:
+            game.process.kill()
+
+
+def whole_stage_rows(build):
+    """Each stage's whole run in the real window, and the first one with the debug overlays on. BENCH_WHOLE_STAGES
+    names the runs, as STAGE or STAGE+overlays."""
+    runs = os.getenv("BENCH_WHOLE_STAGES", " ".join([*STAGES, STAGES[0] + "+overlays"])).split()
+    for run in runs:
+        stage, _, extra = run.partition("+")
+        peak = whole_stage_peak(build, STAGES.index(stage), overlays=extra == "overlays")
+        what = (f"A whole stage in the {stage} in the real {REAL_WINDOW[0]}x{REAL_WINDOW[1]} window: its 15 minutes and"
+                " its boss, from the menu and back, played by the debug row's test mode at 4 x: peak memory (resident)")
+        if extra == "overlays":
+            what = f"The same in the {stage}, with the debug overlays on"
+        yield what, f"under {STAGE_GOAL_MB} MB, aiming at 220", f"{peak:.0f} MB", peak >= STAGE_GOAL_MB
 
 
 def stage_texture_rows(build):
@@ -221,25 +318,33 @@ def runs_rows(build):
 
 
 GROUPS = {"crowd": crowd_rows, "launch": launch_rows, "window": real_window_rows, "stage": stage_rows,
-          "runs": runs_rows}
+          "runs": runs_rows, "stages": whole_stage_rows}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the build folder; scripts/bench supplies it")
-    parser.add_argument("--only", nargs="+", choices=GROUPS, default=GROUPS)
+    parser.add_argument("--only", nargs="+", choices=GROUPS, default=[group for group in GROUPS if group != "stages"],
+                        help="the groups to measure; stages, which takes half an hour, only when named")
     parser.add_argument("--smoke", action="store_true", help="everything very briefly, to see that it still runs")
+    parser.add_argument("--judge", action="store_true", help="exit 1 when a figure that is judged misses its goal")
     options = parser.parse_args()
     if options.smoke:
         os.environ.update({f"BENCH_{name}": str(value) for name, value in SMOKE_SETTINGS.items()})
 
     start, load = time.monotonic(), os.getloadavg()[0]
     print("| figure | goal | measured |\n|---|---|---|")
+    missed = []
     for group in options.only:
-        for row in GROUPS[group](options.build):
+        # A row may end in whether it missed its goal, for the figures that a machine cannot sway much.
+        for *row, missing in (row if len(row) == 4 else (*row, False) for row in GROUPS[group](options.build)):
             print("|", " | ".join(row), "|", flush=True)
+            if missing:
+                missed.append(row[0])
     print(f"\n{os.cpu_count()} cores; load average {load:.1f} before and {os.getloadavg()[0]:.1f} after;"
           f" took {time.monotonic() - start:.0f} s.")
+    if options.judge and missed:
+        sys.exit("Missed: " + "; ".join(missed))
 
 
 if __name__ == "__main__":

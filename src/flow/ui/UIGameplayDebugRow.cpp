@@ -3,6 +3,7 @@
 #include "core/time/TimeService.h"
 #include "data/GameDataManager.h"
 #include "flow/GameManager.h"
+#include "platform/base/Console.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIStateService.h"
@@ -34,6 +35,7 @@ void UIGameplayDebugRow::ToggleFocus() {
 void UIGameplayDebugRow::SetSpeed(float factor) {
     Services::Get<TimeService>().TimeFactorAdHoc = factor;
     _debugButtonTimeScaleTxt->SetText(fmt::format("{:.1f}", factor));
+    Console::Log(fmt::format("[Debug] Game speed {:.1f}", factor));
 }
 
 } // namespace Game

@@ -15,7 +15,7 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    // Has a file decoded in the background, so that its first play is not late.
+    // Has a file read in the background, so that its first play waits for no disk.
     virtual void Preload(const std::filesystem::path&) {}
     virtual void StartFile(const Voice&, const std::filesystem::path&) {}
     virtual void StartClip(const Voice&, std::shared_ptr<const AudioClip>) {}
@@ -26,6 +26,9 @@ public:
     virtual void StopMusic() {}
 
     virtual void SetGain(AudioBus, float) {}
+
+    // What the sound effects held decoded take, in bytes.
+    virtual std::size_t DecodedBytes() const { return 0; }
 };
 
 // The machine's sound output. Where there is none, one line says so and the silent device is returned.

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <span>
@@ -20,6 +21,10 @@ namespace {
 
 // 23 ms: short enough for a shot to sound with its flash, long enough to survive a busy machine.
 constexpr int BufferFrames = 1024;
+// The most that the sound effects take decoded, besides those playing: 24 s of one channel, more than the sounds of a
+// fight. The rest wait as the bytes of their files (74 s of sound in 1.1 MB) and are decoded again when played, which
+// takes a millisecond or two of the worker's time.
+constexpr std::size_t DecodedBudget = 2 << 20;
 
 // Closes the source. What cannot be decoded is silent. A sound whose sides are the same everywhere keeps one.
 Samples Decode(SDL_RWops* source) {
@@ -42,6 +47,19 @@ Samples Decode(SDL_RWops* source) {
 void ReportIfMissing(const std::filesystem::path& file) {
     if (std::error_code error; !std::filesystem::exists(file, error))
         Console::LogError("The sound file " + file.string() + " is missing");
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+Samples DecodeBytes(const std::string& bytes) {
+    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+bool IsReady(const std::shared_future<Samples>& samples) {
+    return samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 // Runs jobs on a thread of its own, in the order asked. Jobs not yet begun are dropped when it is destroyed.
@@ -109,15 +127,20 @@ public:
 
     bool IsOpen() const { return _output.isOpen; }
 
-    void Preload(const std::filesystem::path& file) override { SamplesOf(file); }
+    void Preload(const std::filesystem::path& file) override { EffectOf(file); }
 
     void StartFile(const Voice& voice, const std::filesystem::path& file) override { Start(voice, SamplesOf(file)); }
 
     void StartClip(const Voice& voice, std::shared_ptr<const AudioClip> clip) override {
-        const auto decode = [clip = std::move(clip)] {
-            return Decode(SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size())));
-        };
-        Start(voice, _worker.Add(decode));
+        Start(voice, _worker.Add([clip = std::move(clip)] { return DecodeBytes(clip->Bytes()); }));
+    }
+
+    std::size_t DecodedBytes() const override {
+        std::size_t bytes = 0;
+        for (const auto& [_, effect] : _effects)
+            if (effect.samples.valid() && IsReady(effect.samples))
+                bytes += effect.samples.get().size() * sizeof(std::int16_t);
+        return bytes;
     }
 
     void Stop(VoiceId id) override {
@@ -156,18 +179,56 @@ private:
         _mixer.Start(voice, std::move(samples));
     }
 
-    const std::shared_future<Samples>& SamplesOf(const std::filesystem::path& file) {
-        std::shared_future<Samples>& samples = _files[file];
-        if (!samples.valid()) {
+    // A sound effect: its file's bytes, read once, and its samples while they are among those played last.
+    struct Effect {
+        std::shared_future<std::string> bytes;
+        std::shared_future<Samples> samples;
+        std::uint64_t playedAt = 0;
+    };
+
+    Effect& EffectOf(const std::filesystem::path& file) {
+        Effect& effect = _effects[file];
+        if (!effect.bytes.valid()) {
             ReportIfMissing(file);
-            samples = _worker.Add([file] { return Decode(SDL_RWFromFile(file.c_str(), "rb")); });
+            effect.bytes = _worker.Add([file] { return ReadBytes(file); });
         }
+        return effect;
+    }
+
+    std::shared_future<Samples> SamplesOf(const std::filesystem::path& file) {
+        Effect& effect = EffectOf(file);
+        effect.playedAt = ++_plays;
+        if (effect.samples.valid())
+            return effect.samples;
+        effect.samples = _worker.Add([bytes = effect.bytes] { return DecodeBytes(bytes.get()); });
+        std::shared_future<Samples> samples = effect.samples;
+        KeepWithinBudget();
         return samples;
+    }
+
+    // Lets go of the samples played longest ago. A voice that plays them keeps them until it ends.
+    void KeepWithinBudget() {
+        std::vector<Effect*> decoded;
+        std::size_t bytes = 0;
+        for (auto& [_, effect] : _effects) {
+            if (effect.samples.valid() && IsReady(effect.samples)) {
+                decoded.push_back(&effect);
+                bytes += effect.samples.get().size() * sizeof(std::int16_t);
+            }
+        }
+        std::ranges::sort(decoded, {}, &Effect::playedAt);
+        for (Effect* effect : decoded) {
+            if (bytes <= DecodedBudget)
+                break;
+            bytes -= effect->samples.get().size() * sizeof(std::int16_t);
+            effect->samples = {};
+        }
     }
 
     Output _output; // first, so that it closes after everything that uses it
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic}; // the worker's
-    std::map<std::filesystem::path, std::shared_future<Samples>> _files;
+    std::map<std::filesystem::path, Effect> _effects;
+    std::uint64_t _plays = 0;
     std::mutex _mixerMutex;
     VoiceMixer _mixer;
     Worker _worker; // last, so that it ends before what its jobs use

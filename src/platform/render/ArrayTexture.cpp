@@ -79,6 +79,11 @@ void ArrayTexture::Upload(const Bitmap& bitmap, int layer, int level) {
     UploadRows(bitmap, 0, bitmap.height, 0, layer, level, level + 1);
 }
 
+void ArrayTexture::UploadAt(const Bitmap& rows, int to, int layer) {
+    Bind();
+    UploadRows(rows, 0, rows.height, to, layer, 0, _levels);
+}
+
 void ArrayTexture::UploadTouched(Bitmap& bitmap, int layer) {
     Bind();
     if (bitmap.touchedTop == bitmap.touchedBottom)

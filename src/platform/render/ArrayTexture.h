@@ -23,6 +23,8 @@ public:
 
     void Bind() const;
     void Upload(const Bitmap& bitmap, int layer, int level);
+    // Rows for the largest level, from row `to` on; a texture with mipmaps needs `to` a multiple of their scale.
+    void UploadAt(const Bitmap& rows, int to, int layer);
     // The rows that have changed since the last time, on every level.
     void UploadTouched(Bitmap& bitmap, int layer);
 

@@ -54,8 +54,17 @@ void AtlasTexture::Prepare(const DrawList& list) {
             Load(page, needed);
         }
         if (IsPainted(page))
-            _texture->UploadTouched(PaintedPages::Get().Pixels(page), _layerOfPage[page]);
+            UploadPainted(page);
     }
+}
+
+void AtlasTexture::UploadPainted(int page) {
+    // A glyph page is made RGBA this many rows at a time: 640 kB, against 6.25 MB for a page.
+    constexpr int RowsAtOnce = 128;
+    PaintedPages& painted = PaintedPages::Get();
+    const auto [top, bottom] = painted.TakeTouched(page);
+    for (int row = top; row < bottom; row += RowsAtOnce)
+        _texture->UploadAt(painted.Rows(page, row, std::min(row + RowsAtOnce, bottom)), row, _layerOfPage[page]);
 }
 
 void AtlasTexture::Preload() {
@@ -98,13 +107,11 @@ void AtlasTexture::Load(int page, const Pages& keep) {
     const int layer = _layerOfPage[page] = static_cast<int>(place - _pageOfLayer.begin());
 
     if (IsPainted(page)) {
-        Bitmap& pixels = PaintedPages::Get().Pixels(page);
-        pixels.Touch(0, pixels.height);
+        PaintedPages::Get().Touch(page, 0, PaintedPages::Get().Height(page));
         return;
     }
-    const std::vector<Bitmap> levels = _loader.Take(page);
-    for (int level = 0; level < std::ssize(levels); ++level)
-        _texture->Upload(levels[level], layer, level);
+    // A page that nobody read ahead is read while it is uploaded, a band at a time.
+    _loader.TakeInBands(page, [&](const Bitmap& band, int top) { _texture->UploadAt(band, top, layer); });
 }
 
 void AtlasTexture::RequestMissing(const Pages& wanted) {

@@ -41,6 +41,8 @@ private:
     // Into a free layer, or else the one of a page not to keep that was drawn longest ago.
     void Load(int page, const Pages& keep);
     void RequestMissing(const Pages& wanted);
+    // The rows of a painted page that have changed.
+    void UploadPainted(int page);
 
     std::optional<ArrayTexture> _texture;
     std::vector<int> _layerOfPage, _pageOfLayer;

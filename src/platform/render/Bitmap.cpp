@@ -9,11 +9,61 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <sys/stat.h>
 
 namespace Platform {
+namespace {
+
+void Premultiply(std::span<Bitmap::Pixel> pixels) {
+    for (Bitmap::Pixel& pixel : pixels)
+        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+}
+
+[[noreturn]] void CannotRead(const std::filesystem::path& file, std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), reason));
+}
+
+// libpng leaves by a long jump, so what it jumps over holds no destructor: the message goes where the error pointer
+// says.
+[[noreturn]] void JumpBack(png_structp png, png_const_charp message) {
+    *static_cast<png_const_charp*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+using Take = std::function<void(const Bitmap& band, int top)>;
+
+// Reads an open PNG into `band`, `rows` at a time, and gives each band to `take`. False when libpng failed.
+bool ReadBands(png_structp png, png_infop info, int rows, Bitmap& band, const Take& take) {
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    if (png_set_interlace_handling(png) != 1)
+        png_error(png, "interlaced");
+    png_read_update_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    band.width = width;
+    band.pixels.resize(static_cast<size_t>(width) * std::min(rows, height));
+    for (int top = 0; top < height; top += rows) {
+        band.height = std::min(rows, height - top);
+        for (int row = 0; row < band.height; ++row)
+            png_read_row(png, band.At(0, row).data(), nullptr);
+        Premultiply(std::span(band.pixels).first(static_cast<size_t>(width) * band.height));
+        take(band, top);
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+} // namespace
 
 // Straight into the bitmap, row by row: a page never stands in memory twice while it is read.
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
@@ -24,15 +74,38 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
         image.format = PNG_FORMAT_RGBA;
         bitmap = Bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
         if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) {
-            for (Pixel& pixel : bitmap.pixels)
-                for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel)
-                    pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+            Premultiply(bitmap.pixels);
             return bitmap;
         }
     }
     const std::string reason = image.message;
     png_image_free(&image);
-    throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", file.string(), reason));
+    CannotRead(file, reason);
+}
+
+void Bitmap::LoadPngInBands(const std::filesystem::path& file, int rows, const Take& take) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream)
+        CannotRead(file, std::strerror(errno));
+    png_const_charp message = "out of memory";
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &message, JumpBack, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const auto release = [&] { png_destroy_read_struct(&png, &info, nullptr); };
+    Bitmap band;
+    bool isRead = false;
+    try {
+        if (info) {
+            png_init_io(png, stream.get());
+            isRead = ReadBands(png, info, rows, band, take);
+        }
+    } catch (...) {
+        release();
+        throw;
+    }
+    const std::string reason = message;
+    release();
+    if (!isRead)
+        CannotRead(file, reason);
 }
 
 // A picture that cannot be written whole, as on a full disk, is a failure, and leaves no file that looks like one.

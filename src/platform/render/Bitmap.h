@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace Platform {
@@ -17,6 +18,10 @@ struct Bitmap {
 
     // Both throw std::runtime_error, and may run on any thread.
     static Bitmap LoadPng(const std::filesystem::path& file);
+    // The same, `rows` at a time: each band, the last one perhaps lower, goes to `take` with the row it starts at, so
+    // that the picture never stands in memory whole.
+    static void LoadPngInBands(const std::filesystem::path& file, int rows,
+                               const std::function<void(const Bitmap& band, int top)>& take);
     void SavePng(const std::filesystem::path& file) const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -9,10 +9,10 @@ void Line(Vec2 from, Vec2 to, Color color, float seconds) {
     Renderer::Get().World().AddGizmo({from, to, color, seconds});
 }
 
+// One quad, for the debug overlays ring each of up to a thousand enemies, and a software driver holds every triangle
+// of a frame with its own copy of what it interpolates.
 void Circle(Vec2 center, float radius, Color color, float seconds) {
-    constexpr float Step = 10;
-    for (float degrees = 0; degrees < 360; degrees += Step)
-        Line(center + DirectionOf(degrees) * radius, center + DirectionOf(degrees + Step) * radius, color, seconds);
+    Renderer::Get().World().AddGizmo({center, center, color, seconds, radius});
 }
 
 void Box(const Rect& area, Color color, float seconds) {

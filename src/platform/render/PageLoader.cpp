@@ -10,6 +10,7 @@ namespace {
 
 constexpr size_t MostPagesUnderWay = 1; // each holds a core, and its pixels twice over
 constexpr int LargeBlock = 1 << 20;     // bytes
+constexpr int BandRows = 128;           // 640 kB of a page
 
 std::vector<Bitmap> ReadLevels(const std::filesystem::path& file, int count) {
     std::vector<Bitmap> levels;
@@ -47,6 +48,21 @@ std::vector<Bitmap> PageLoader::Take(int page) {
         Console::LogError(error.what());
         _unreadable.insert(page);
         return {};
+    }
+}
+
+void PageLoader::TakeInBands(int page, const std::function<void(const Bitmap& band, int top)>& take) {
+    if (_underWay.contains(page) || _unreadable.contains(page)) {
+        const std::vector<Bitmap> levels = Take(page);
+        if (!levels.empty())
+            take(levels.front(), 0);
+        return;
+    }
+    try {
+        Bitmap::LoadPngInBands(Atlas::Get().PageFile(page), BandRows, take);
+    } catch (const std::runtime_error& error) {
+        Console::LogError(error.what());
+        _unreadable.insert(page);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     // Waits for the page and gives its levels, largest first. Empty when it is unreadable, which is logged once: a
     // page that failed is not read again when the texture is made anew.
     std::vector<Bitmap> Take(int page);
+    // The page's largest level, to `take` with the row it starts at: whole if it was under way, or else read from its
+    // file a band of rows at a time, so that it never stands in memory whole. Nothing when it is unreadable, as above.
+    void TakeInBands(int page, const std::function<void(const Bitmap& band, int top)>& take);
 
 private:
     int _mipLevels;

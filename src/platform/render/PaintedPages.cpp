@@ -11,12 +11,6 @@ constexpr int Padding = 4; // keeps neighbours apart in the smallest mipmap
 constexpr int BuiltInSide = 128;
 constexpr int StripHeight = BuiltInSide + 2 * Padding;
 
-// New rows are transparent.
-void SetHeight(Bitmap& bitmap, int height) {
-    bitmap.height = height;
-    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * height);
-}
-
 Bitmap::Pixel WhiteOf(float alpha) {
     const auto value = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f);
     return {value, value, value, value};
@@ -50,14 +44,12 @@ PaintedPages& PaintedPages::Get() {
     return pages;
 }
 
-PaintedPages::PaintedPages() {
-    for (Bitmap& page : _pages) {
-        page.width = Atlas::PageSide;
-        page.pixels.reserve(Atlas::PageSide * Atlas::PageSide); // it costs no memory until it is written to
-    }
+PaintedPages::PaintedPages() : _strip(Atlas::PageSide, StripHeight) {
+    for (Page& page : _pages)
+        page.coverage.reserve(size_t{Atlas::PageSide} * Atlas::PageSide); // it costs no memory until it is written to
     FreeAll();
 
-    Bitmap& bitmap = _pages.front();
+    Bitmap& bitmap = _strip;
     white = PaintBuiltIn(bitmap, 0, "White", [](Vec2) { return WhiteOf(1); });
     disc = PaintBuiltIn(bitmap, 1, "Disc", [](Vec2 p) { return WhiteOf((1 - glm::length(p)) * BuiltInSide / 3); });
     glow = PaintBuiltIn(bitmap, 2, "Glow", [](Vec2 p) { return WhiteOf(Falloff(glm::length(p))); });
@@ -67,6 +59,10 @@ PaintedPages::PaintedPages() {
     });
     missing = PaintBuiltIn(bitmap, 5, "Missing", [](Vec2 p) {
         return (p.x < 0) == (p.y < 0) ? Bitmap::Pixel{255, 0, 255, 255} : Bitmap::Pixel{32, 0, 32, 255};
+    });
+    ring = PaintBuiltIn(bitmap, 6, "Ring", [](Vec2 p) {
+        constexpr float Width = 1.0f / 6;
+        return WhiteOf((Width / 2 - std::abs(glm::length(p) - (1 - Width / 2 - 1.0f / 64))) * BuiltInSide / 2);
     });
 }
 
@@ -85,7 +81,7 @@ std::optional<PaintedPages::Place> PaintedPages::Allocate(int width, int height)
     }
     const Vec2 corner(shelf->used, shelf->top);
     shelf->used += wide;
-    _pages[shelf->page].Touch(shelf->top, shelf->top + high);
+    Touch(shelf->page, shelf->top, shelf->top + high);
     return Place{shelf->page, {corner, corner + Vec2(width, height)}};
 }
 
@@ -101,8 +97,48 @@ std::optional<PaintedPages::Shelf> PaintedPages::OpenShelf(int height) {
 
 void PaintedPages::FreeAll() {
     _shelves.clear();
-    for (Bitmap& page : _pages)
+    for (Page& page : _pages)
         SetHeight(page, (&page == &_pages.front() ? StripHeight : 0) + Padding);
+}
+
+// New rows are transparent.
+void PaintedPages::SetHeight(Page& page, int height) {
+    page.height = height;
+    page.coverage.resize(Index(0, height));
+}
+
+size_t PaintedPages::Index(int x, int y) {
+    return static_cast<size_t>(y) * Atlas::PageSide + x;
+}
+
+void PaintedPages::Touch(int page, int top, int bottom) {
+    Page& painted = _pages[page];
+    const bool clean = painted.touchedTop == painted.touchedBottom;
+    painted.touchedTop = clean ? top : std::min(painted.touchedTop, top);
+    painted.touchedBottom = clean ? bottom : std::max(painted.touchedBottom, bottom);
+}
+
+std::pair<int, int> PaintedPages::TakeTouched(int page) {
+    Page& painted = _pages[page];
+    const std::pair<int, int> rows{painted.touchedTop, std::min(painted.touchedBottom, painted.height)};
+    painted.touchedTop = painted.touchedBottom = 0;
+    return rows.first < rows.second ? rows : std::pair{0, 0};
+}
+
+Bitmap PaintedPages::Rows(int page, int top, int bottom) const {
+    Bitmap rows(Atlas::PageSide, bottom - top);
+    const Page& painted = _pages[page];
+    for (int y = top; y < bottom; ++y) {
+        Bitmap::Pixel* to = &rows.At(0, y - top);
+        if (page == 0 && y < StripHeight) {
+            std::copy_n(&_strip.At(0, y), Atlas::PageSide, to);
+            continue;
+        }
+        const std::uint8_t* from = &painted.coverage[Index(0, y)];
+        for (int x = 0; x < Atlas::PageSide; ++x)
+            to[x].fill(from[x]);
+    }
+    return rows;
 }
 
 } // namespace Platform

@@ -121,11 +121,10 @@ Typeface::Glyph Typeface::Rasterise(const GlyphKey& key) {
                                   scale, scale, shift, 0, index);
     if (radius > 0)
         coverage = Grow(coverage, width, radius);
-    Bitmap& pixels = PaintedPages::Get().Pixels(place->page);
+    PaintedPages& pages = PaintedPages::Get();
     const glm::ivec2 corner(place->texels.min);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels.At(corner.x + x, corner.y + y).fill(coverage[y * width + x]);
+        std::copy_n(&coverage[y * width], width, &pages.CoverageAt(place->page, corner.x, corner.y + y));
     return {place->page, place->texels, {Vec2(left - margin, -bottom - margin), Vec2(right + margin, margin - top)}};
 }
 

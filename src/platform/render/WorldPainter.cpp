@@ -1,5 +1,7 @@
 #include "platform/render/WorldPainter.h"
 
+#include "platform/render/PaintedPages.h"
+
 #include "platform/scene/Prefetch.h"
 
 #include <bit>
@@ -93,8 +95,16 @@ void WorldPainter::Draw(DrawList& list, const View& view) {
     }
     list.SetWarp(nullptr);
 
-    for (const Gizmo& gizmo : _gizmos)
-        list.DrawLine(view.GroundToScreen(gizmo.from), view.GroundToScreen(gizmo.to), GizmoWidth, gizmo.color);
+    const Sprite ring(PaintedPages::Get().ring);
+    for (const Gizmo& gizmo : _gizmos) {
+        const Vec2 from = view.GroundToScreen(gizmo.from);
+        if (gizmo.radius <= 0) {
+            list.DrawLine(from, view.GroundToScreen(gizmo.to), GizmoWidth, gizmo.color);
+            continue;
+        }
+        const float radius = glm::length(view.GroundToScreen(gizmo.from + Vec2(gizmo.radius, 0)) - from);
+        list.Draw(ring, 0, Rect::Around(from, Vec2(2 * radius)), {}, {.color = gizmo.color});
+    }
 }
 
 } // namespace Platform

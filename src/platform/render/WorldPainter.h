@@ -8,11 +8,13 @@ namespace Platform {
 // Knows the enabled drawables, and each frame culls, sorts, lights and draws them.
 class WorldPainter {
 public:
+    // A line from `from` to `to`, or a ring around `from` when it has a radius.
     struct Gizmo {
         Vec2 from;
         Vec2 to;
         Color color;
         float secondsLeft;
+        float radius = 0;
     };
 
     void Add(Drawable& drawable);

@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameProgression.h"
 #include "flow/SceneTransitionManager.h"
+#include "platform/base/Console.h"
 #include "platform/base/Text.h"
 #include "platform/hosted/Device.h"
 #include "platform/render/Camera.h"
@@ -181,6 +182,7 @@ void DebugManager::ToggleGameplayAICODebug() {
     FlipShowDebug<EnemyManager>(EnemyManager::Instance());
     FlipShowDebug<FSMLogger>(FSMLogger::Instance());
     FlipShowDebug(FindFirst<FPSDisplay>());
+    Console::Log(GameManager::Instance()->ShowDebug ? "[Debug] Overlays on" : "[Debug] Overlays off");
 }
 
 void DebugManager::ToggleUpgradeDebug() {

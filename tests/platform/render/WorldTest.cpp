@@ -1,3 +1,4 @@
+#include "platform/render/Gizmos.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderFixture.h"
@@ -44,6 +45,18 @@ TEST_F(WorldTest, ACrowdIsOneDrawCallAndWhatIsOffScreenIsLeftOut) {
     EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
     EXPECT_FALSE(outside.IsVisible());
     EXPECT_TRUE(peeking.IsVisible());
+}
+
+// The debug overlays ring a thousand enemies at once, so a ring is one quad: it shows on its rim, and not inside.
+TEST_F(WorldTest, ADebugRingIsOneQuadThatShowsItsRim) {
+    camera.background = Colors::Black;
+    Gizmos::Circle({0, 0}, 3, Colors::Green, 10);
+    Shoot();
+    EXPECT_EQ(Quads().size(), 1u);
+    for (const Vec2 rim : {Vec2(2.7f, 0), Vec2(0, -2.7f), Vec2(1.9f, 1.9f)})
+        EXPECT_THAT(ColorAt(rim), LooksLike(0x00ff00)) << rim.x << ", " << rim.y;
+    for (const Vec2 off : {Vec2(0, 0), Vec2(1.5f, 0), Vec2(0, 2.2f), Vec2(3.3f, 0), Vec2(2.3f, -2.3f)})
+        EXPECT_THAT(ColorAt(off), LooksLike(0x000000)) << off.x << ", " << off.y;
 }
 
 TEST_F(WorldTest, TheGroundHasNoSeamsFarFromTheOrigin) {
