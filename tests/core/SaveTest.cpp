@@ -22,6 +22,11 @@ using CurrencyIds::SoftCurrency;
 using Playtest::SetValueAt;
 using testing::HasSubstr;
 
+// Lists within lists, and a list in all.
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 // Each launch is a new engine on the same data folder.
 class SaveTest : public testing::Test, protected WithDataFolder {
 protected:
@@ -162,8 +167,11 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
     };
 
     // What is lost: a field's name, or the balance's id.
-    constexpr struct {
-        const char *path, *value, *line, *lost;
+    const std::string tooDeep = Nested(65), deepEnough = Nested(63);
+    const struct {
+        const char* path;
+        std::string value;
+        const char *line, *lost;
     } OddValues[] = {
         {"HasPurchasedAnyProduct", R"("yes")", "HasPurchasedAnyProduct: expected true or false",
          "HasPurchasedAnyProduct"},
@@ -183,7 +191,14 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         {"UnlockedStages._array.1", "-NaN", "UnlockedStages._array[1]: -NaN", "UnlockedStages"},
         {"LongestSurvivalTimePerStage._array.0.Key", R"("level_001\udbff")", "Key: the text holds a lone surrogate",
          ""},
-        {"Currencies._currencyDefinitions.1._amount", "5000 ,", R"(."": a comma with nothing after it)", ""},
+        {"Currencies._currencyDefinitions.1._amount", "5000 ,", "_currencyDefinitions[1]: a comma with nothing after",
+         ""},
+        {"Currencies._currencyDefinitions.1._amount", "10e9223372036854775807", "10e9223372036854775807 is past the",
+         SoftCurrency},
+        // Nested deeper than a document may be, even where no field takes it
+        {"HasPurchasedAnyProduct", tooDeep, "nested deeper than 64 levels", "HasPurchasedAnyProduct"},
+        {"Notes", tooDeep, "nested deeper than 64 levels", ""},
+        {"Currencies._currencyDefinitions.1._id", tooDeep, "nested deeper than 64 levels", SoftCurrency},
         // A count that is lost costs only itself.
         {"SpireUpgrades._count", "-1", "SpireUpgrades: _count is outside _array", ""},
         {"UnlockedStages._count", "-1", "UnlockedStages: _count is outside _array", ""},
@@ -196,6 +211,13 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         SCOPED_TRACE(fmt::format("{} = {}", path, value));
         Json save = whole;
         std::string text;
+        if (std::string_view(path) == "Notes" && value == tooDeep) {
+            // Just within the bound, it is kept.
+            SetValueAt(save, path, Json::Parse(deepEnough));
+            launchWith(Json().Set(SaveService::SaveDataKey, save.Dump()).Dump());
+            EXPECT_EQ(Balance(SoftCurrency), 5000);
+            EXPECT_TRUE(console.errors.empty());
+        }
         if (*path) {
             SetValueAt(save, path, Json("\x01"));
             text = save.Dump();
@@ -230,7 +252,9 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
     saveText.replace(saveText.find(R"(\\u0001)"), 7, "\xff");
     for (const std::string& file :
          {fmt::format(R"({{"volume": NaN, "{}": {}}})", SaveService::SaveDataKey, Json(whole.Dump()).Dump()),
-          fmt::format(R"({{"volume": 0.5, "{}": {}}})", SaveService::SaveDataKey, saveText)}) {
+          fmt::format(R"({{"volume": 0.5, "{}": {}}})", SaveService::SaveDataKey, saveText),
+          fmt::format(R"({{"volume": 0.5, "notes": {}, "{}": {}}})", tooDeep, SaveService::SaveDataKey,
+                      Json(whole.Dump()).Dump())}) {
         SCOPED_TRACE(file);
         launchWith(file);
         EXPECT_EQ(Balance(SoftCurrency), 5000);
@@ -244,9 +268,11 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         EXPECT_TRUE(console.errors.empty());
     }
 
+    // A trailing comma costs nothing, and leaves no cell.
     const std::string file = Json().Set(SaveService::SaveDataKey, whole.Dump()).Dump();
     for (const std::string& around :
-         {"\x01" + file, file + "}", file + R"({"CindervalePlayerSaveRecordSlot01": ""})"}) {
+         {"\x01" + file, file + "}", file + R"({"CindervalePlayerSaveRecordSlot01": ""})", file + std::string("\0}", 2),
+          file.substr(0, file.size() - 1) + ",}", R"({"volume": [0.5, 1,], )" + file.substr(1)}) {
         SCOPED_TRACE(around);
         launchWith(around);
         EXPECT_EQ(Balance(SoftCurrency), 5000);
@@ -256,7 +282,11 @@ TEST_F(SaveTest, OneOddValueCostsOnlyItself) {
         console.errors.clear();
         Relaunch();
         EXPECT_TRUE(console.errors.empty());
-        EXPECT_NO_THROW(Json::Parse(Files::Data().Read("preferences.json"))); // written again without them
+        for (const char* name : {"preferences.json", "preferences.backup.json"}) {
+            const Json written = Json::Parse(Files::Data().Read(name)); // written again without them
+            EXPECT_FALSE(written.Find("")) << name;
+            EXPECT_EQ(written["volume"], around.starts_with(R"({"volume")") ? Json::Parse("[0.5, 1]") : Json()) << name;
+        }
     }
 }
 
@@ -423,6 +453,111 @@ TEST_F(SaveTest, AnOddSaveNeverReplacesAWholeGoodCopy) {
     }
 }
 
+// Neither copy is whole, each for a cell of its own, as a script that edits them one at a time leaves them: each cell
+// serves from the copy that holds it whole, and one that needs correcting is not whole. Where both hold a cell whole,
+// the main copy's serves, as the later one.
+TEST_F(SaveTest, EachCellServesFromTheCopyThatHoldsItWhole) {
+    Save().Record().UnlockedStages.AddUnique(LevelIds::Level2);
+    Save().Record().LongestSurvivalTimePerStage.Add({LevelIds::Level1, 600});
+    Save().Record().SpireUpgrades.Add({"Health", 3});
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const Json whole = Json::Parse(ToJsonText(Save().Record()));
+    using Cells = std::vector<std::pair<std::string, std::string>>; // a value of "" removes the field
+    const auto fileWith = [&whole](const Cells& cells) {
+        Json save = whole;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i].second.empty())
+                save.Remove(cells[i].first);
+            else
+                SetValueAt(save, cells[i].first, Json(std::string(1, static_cast<char>(i + 1))));
+        }
+        std::string text = save.Dump();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::string place = Json(std::string(1, static_cast<char>(i + 1))).Dump();
+            if (!cells[i].second.empty())
+                text.replace(text.find(place), place.size(), cells[i].second);
+        }
+        return Json().Set(SaveService::SaveDataKey, text).Dump();
+    };
+    const std::string soft = "Currencies._currencyDefinitions.1._amount",
+                      hard = "Currencies._currencyDefinitions.0._amount",
+                      best = "LongestSurvivalTimePerStage._array.0.Value";
+    const struct {
+        Cells main, backup;
+        float soft, hard, best;
+        int spireLevel;
+        bool isServed = true; // by the good copy
+    } cases[] = {
+        {{{soft, "NaN"}}, {{hard, "NaN"}}, 5000, 900, 600, 3},
+        {{{best, "Infinity"}}, {{hard, "-5"}}, 5000, 900, 600, 3},
+        {{{hard, "-5"}}, {{soft, "NaN"}}, 5000, 900, 600, 3},
+        {{{best, "-600"}}, {{soft, "NaN"}}, 5000, 900, 600, 3},
+        {{{"SpireUpgrades._array.0.Value", R"("abc")"}}, {{soft, R"("abc")"}}, 5000, 900, 600, 3},
+        {{{"UnlockedStages._array.0", "-NaN"}}, {{soft, "NaN"}}, 5000, 900, 600, 3},
+        {{{"Currencies", ""}}, {{"HasPurchasedAnyProduct", R"("yes")"}}, 5000, 900, 600, 3},
+        {{{soft, "5100"}, {best, "Infinity"}}, {{hard, "NaN"}}, 5100, 900, 600, 3},
+        // Whole in neither
+        {{{soft, "NaN"}}, {{soft, R"("abc")"}}, 0, 900, 600, 3, false},
+        {{{hard, "1e12"}}, {{hard, "NaN"}}, 5000, SaveService::MostCurrency, 600, 3, false},
+    };
+    for (const auto& [main, backup, softThen, hardThen, bestThen, spireLevel, isServed] : cases) {
+        SCOPED_TRACE(fmt::format("main {} backup {}", main[0].first, backup[0].first));
+        engine.reset();
+        Files::Data().Remove("preferences.damaged-1.json");
+        Files::Data().Write("preferences.json", fileWith(main));
+        Files::Data().Write("preferences.backup.json", fileWith(backup));
+        console.errors.clear();
+        Relaunch();
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_EQ(Balance(SoftCurrency), softThen);
+            EXPECT_EQ(Balance(HardCurrency), hardThen);
+            ASSERT_EQ(Save().Record().LongestSurvivalTimePerStage.Count(), 1);
+            EXPECT_EQ(Save().Record().LongestSurvivalTimePerStage[0].Value, bestThen);
+            ASSERT_EQ(Save().Record().SpireUpgrades.Count(), 1);
+            EXPECT_EQ(Save().Record().SpireUpgrades[0].Value, spireLevel);
+            EXPECT_TRUE(Save().Record().UnlockedStages.Contains(LevelIds::Level2));
+            if (launch == 0) {
+                ASSERT_EQ(console.errors.size(), 1u);
+                EXPECT_EQ(console.errors[0].find("the good copy's serves") != std::string::npos, isServed)
+                    << console.errors[0];
+                EXPECT_TRUE(Files::Data().Exists("preferences.damaged-1.json"));
+            } else {
+                EXPECT_TRUE(console.errors.empty()); // it was stored again whole
+            }
+            console.errors.clear();
+            Relaunch();
+        }
+    }
+}
+
+// A file that a launch has read is written again within the bound, however its numbers were written, so that the
+// career is saved on.
+TEST_F(SaveTest, AFileReadNearTheBoundIsWrittenWithinIt) {
+    Bank().AddCurrencyAmount(HardCurrency, 900, /*forceSave=*/false);
+    Bank().AddCurrencyAmount(SoftCurrency, 5000, /*forceSave=*/true);
+    const std::string small = Files::Data().Read("preferences.json");
+    for (const std::string number : {"1e300", "15e299", "-1e-3"}) {
+        SCOPED_TRACE(number);
+        engine.reset();
+        std::string filler = "[" + number;
+        while (filler.size() + small.size() < PreferenceStore::MostBytes - 10'000)
+            filler.append(",").append(number);
+        filler += "]";
+        const std::string file = small.substr(0, small.rfind('}')) + R"(, "filler": )" + filler + "}";
+        Files::Data().Write("preferences.json", file);
+        Files::Data().Write("preferences.backup.json", small);
+        Relaunch();
+        Bank().AddCurrencyAmount(SoftCurrency, 25, /*forceSave=*/true);
+        EXPECT_FALSE(Preferences::Get().IsFailing());
+        for (const char* name : {"preferences.json", "preferences.backup.json"})
+            EXPECT_LE(std::filesystem::file_size(Files::Data().PathOf(name)), PreferenceStore::MostBytes) << name;
+        Relaunch();
+        EXPECT_EQ(Balance(SoftCurrency), 5025);
+        EXPECT_EQ(Json::Parse(Files::Data().Read("preferences.json"))["filler"], Json::Parse(filler));
+    }
+}
+
 TEST_F(SaveTest, PaymentsNeedTheWholePrice) {
     int changes = 0;
     Bank().AddCurrencyAmount(HardCurrency, 10, false);
@@ -486,7 +621,7 @@ TEST_F(SaveTest, SnapshotSurvivesARelaunchUntilItIsCleared) {
 // One from another version is of no use to anybody; one that no run can start from is kept aside; one that today's game
 // data cannot resume stays for another day; and an odd cell costs only itself.
 TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
-    enum Outcome { Removed, KeptAside, LeftForLater, Mended };
+    enum Outcome { Removed, KeptAside, LeftForLater, Mended, Whole };
     const auto changed = [](auto change) {
         BattleGameData data = Snapshot();
         change(data);
@@ -548,6 +683,11 @@ TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
         {replaced(R"("x":1.5)", R"("x":-Infinity)"), Mended, [](auto& data) { data.Characters[0].Position.x = 0; }},
         {replaced(R"("Time":28)", R"("Time":1e400)"), Mended, [](auto& data) { data.Time = 0; }},
         {replaced(R"("Equiped":true}])", R"("Equiped":true},])"), Mended, unchanged},
+        {replaced(R"("Time":28)", R"("Time":10e9223372036854775807)"), Mended, [](auto& data) { data.Time = 0; }},
+        {replaced(R"("IsDead":false)", R"("IsDead":)" + Nested(65)), Mended, unchanged},
+        // JSON, and whole
+        {replaced(R"("Time":28)", R"("Time":0.01e-9223372036854775807)"), Whole, [](auto& data) { data.Time = 0; }},
+        {replaced(R"("RunId":"")", R"("RunId":"","Notes":)" + Nested(65)), Whole, unchanged}, // read as far as it goes
         {replaced(R"("RunId":"")", "\"RunId\":\"\xff\""), Mended, unchanged},
         {replaced(R"("Level":2)", R"("Level":NaN)"), KeptAside},
         {stored("Characters.0.MaxHealth", "0"), Mended, [](auto& data) { data.Characters[0].MaxHealth = 40; }},
@@ -592,13 +732,14 @@ TEST_F(SaveTest, EachSnapshotIsUsedAsFarAsARunCanStartFromIt) {
     for (const auto& [text, outcome, mended] : cases) {
         SCOPED_TRACE(text);
         launchWith([&](const std::string&) { Files::Data().Write("gameRunCache.json", text); });
-        EXPECT_EQ(Runs().IsGameRunCacheAvailable(), outcome == Mended);
+        EXPECT_EQ(Runs().IsGameRunCacheAvailable(), outcome == Mended || outcome == Whole);
         EXPECT_EQ(Files::Data().ReadIfExists("gameRunCache.json"),
-                  outcome == Mended || outcome == LeftForLater ? std::optional(text) : std::nullopt);
+                  outcome == Mended || outcome == LeftForLater || outcome == Whole ? std::optional(text)
+                                                                                   : std::nullopt);
         EXPECT_EQ(Files::Data().ReadIfExists("gameRunCache.damaged-1.json"),
                   outcome == Mended || outcome == KeptAside ? std::optional(text) : std::nullopt);
         EXPECT_EQ(console.errors.size(), outcome == Mended || outcome == KeptAside ? 1u : 0u);
-        if (outcome != Mended) {
+        if (outcome != Mended && outcome != Whole) {
             EXPECT_EQ(Runs().GetWaveToRestartTime(), 0);
             continue;
         }

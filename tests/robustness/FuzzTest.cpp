@@ -182,7 +182,8 @@ TEST(Fuzz, Save) {
 
 // In both copies of the save, each cost the whole save: the menu showed no coins and no nuggets, or the spire was lost.
 TEST(FuzzFindings, InTheSave) {
-    constexpr std::string_view Findings[][2] = {
+    const std::string tooDeep = std::string(65, '[') + std::string(65, ']');
+    const std::string Findings[][2] = {
         {"HasPurchasedAnyProduct", R"("yes")"},
         {"LongestSurvivalTimePerStage._array.0.Value", R"("fast")"},
         {"UnlockedStages._array.0", R"("town")"},
@@ -196,6 +197,9 @@ TEST(FuzzFindings, InTheSave) {
         {"SpireUpgrades._array.0.Key", R"("Health\ud800")"},
         {"HasPurchasedAnyProduct", "false,"},
         {"SpireUpgrades._count", "-1"},
+        // Deeper than a document may be
+        {"HasPurchasedAnyProduct", tooDeep},
+        {"Notes", tooDeep},
     };
     const Installation veteran;
     veteran.PlayIn();

@@ -157,7 +157,7 @@ void MendExperience(BattleGameData& run, bool isMaxXPRead, std::vector<std::stri
 } // namespace
 
 BattleGameData ReadBattleGameData(std::string_view text, std::vector<std::string>& odd) {
-    const Json document = Json::ParseTolerant(text);
+    const Json document = Json::ParseTolerant(text, &odd);
     const JsonReader root(document);
     root.ExpectFields(BattleGameData::FieldsOfEveryVersion);
     BattleGameData run = SalvageFromJson<BattleGameData>(document, odd);

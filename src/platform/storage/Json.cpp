@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <utility>
 
 #include "platform/base/Text.h"
 
@@ -66,6 +67,15 @@ std::string_view TakeFieldName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
     return Trim(name);
+}
+
+int CountInUse(const Json& items) {
+    try {
+        const int count = FromJson<int>(items["_count"]);
+        return count >= 0 && std::cmp_less_equal(count, items["_array"].Size()) ? count : 0;
+    } catch (const JsonError&) {
+        return 0;
+    }
 }
 
 void ReadJson(const JsonReader& from, bool& value) {

@@ -79,7 +79,10 @@ void ReadJson(const JsonReader& from, std::vector<T>& items) {
     for (std::size_t i = 0; i < from.Value().Size(); ++i) {
         const JsonReader element = from.Child(i);
         T item{};
-        if (element.Salvage([&] { ReadJson(element, item); }))
+        if (element.Salvage([&item](const JsonReader& at) {
+                item = T{};
+                ReadJson(at, item);
+            }))
             items.push_back(std::move(item));
     }
 }
@@ -91,7 +94,10 @@ void ReadJson(const JsonReader& from, std::array<T, Size>& items) {
     for (std::size_t i = 0; i < Size; ++i) {
         const JsonReader element = from.Child(i);
         T item = items[i];
-        if (element.Salvage([&] { ReadJson(element, item); }))
+        if (element.Salvage([&](const JsonReader& at) {
+                item = items[i];
+                ReadJson(at, item);
+            }))
             items[i] = std::move(item);
     }
 }
@@ -104,9 +110,9 @@ void ReadJson(const JsonReader& from, M& map) {
     for (std::size_t i = 0; i < from.Value().Size(); ++i) {
         const JsonReader member = from.Child(i);
         const std::string& key = from.Value().KeyAt(i);
-        member.Salvage([&] {
+        member.Salvage([&](const JsonReader& at) {
             typename M::mapped_type value{};
-            ReadJson(member, value);
+            ReadJson(at, value);
             if constexpr (NamedEnum<Key>)
                 map[static_cast<Key>(ReadEnumKey(member, key, EnumTable::Of<Key>()))] = std::move(value);
             else
@@ -183,6 +189,9 @@ Json ToJson(const M& map) {
     return object;
 }
 
+// Of a stored fast array that is whole; 0 for one that is not.
+int CountInUse(const Json& items);
+
 template <class T>
 Json ToJson(const FastArray<T>& items) {
     return Json().Set("_array", ToJson(items._array)).Set("_count", items._count);
@@ -210,15 +219,18 @@ void ReadJson(const JsonReader& from, FastArray<T>& items) {
             --count;
     }
 
-    // Slots that are not in use carry no meaning, and may hold anything.
+    // Slots that are not in use carry no meaning, and may hold anything; so the other copy's serve only where in use.
+    const Json* other = from.IsSalvaging() ? from.OtherCopy() : nullptr;
+    const int otherCount = other ? CountInUse(*other) : 0;
     FastArray<T> read(size);
     for (int i = 0; i < count; ++i) {
-        const JsonReader slot = slots->Child(i);
+        const JsonReader slot = slots->Child(i, /*isOtherCopyUsed=*/i < otherCount);
         T item{};
-        if (slot.Salvage([&] {
-                if (slot.IsNull())
-                    slot.Fail("a slot in use is null");
-                ReadJson(slot, item);
+        if (slot.Salvage([&item](const JsonReader& at) {
+                item = T{};
+                if (at.IsNull())
+                    at.Fail("a slot in use is null");
+                ReadJson(at, item);
             }))
             read.Add(std::move(item));
     }
@@ -237,12 +249,12 @@ T FromJson(const Json& document, UnknownKeys unknownKeys = UnknownKeys::Ignore) 
     return value;
 }
 
-// Whatever of a damaged document reads as T; what does not is listed in `lost` (see JsonReader). Throws JsonError only
-// when the document is not T's kind of value at all.
+// Whatever of a damaged document reads as T, or else of `otherCopy` where given; what does not is listed in `lost` (see
+// JsonReader). Throws JsonError only when the document is not T's kind of value at all.
 template <class T>
-T SalvageFromJson(const Json& document, std::vector<std::string>& lost) {
+T SalvageFromJson(const Json& document, std::vector<std::string>& lost, const Json* otherCopy = nullptr) {
     T value{};
-    ReadJson(JsonReader(document, lost), value);
+    ReadJson(JsonReader(document, lost, otherCopy), value);
     return value;
 }
 

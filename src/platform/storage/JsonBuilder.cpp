@@ -30,6 +30,18 @@ void JsonBuilder::MarkLast(std::string problem) {
     _open.back()._items.back() = UnreadableCell(std::move(problem));
 }
 
+std::string JsonBuilder::PathOfNext() const {
+    std::string path;
+    for (std::size_t i = 0; i < _open.size(); ++i) {
+        const Json& container = _open[i];
+        if (container.IsArray())
+            path += fmt::format("[{}]", container._items.size());
+        else if (i + 1 < _open.size()) // an open member's key is there, and its value is not yet
+            path += fmt::format("{}{}", path.empty() ? "" : ".", container._keys.back());
+    }
+    return path.empty() ? path : path + ": ";
+}
+
 Json JsonBuilder::UnreadableCell(std::string problem) {
     Json cell(std::move(problem));
     cell._kind = Json::Kind::Null;

@@ -37,6 +37,9 @@ public:
     void NotUtf8(std::string text);
     // The value last put into the open object, whose member turned out not to be JSON, becomes such a cell.
     void MarkLast(std::string problem);
+    // Where the next cell of the open container would go, as a reader names it, followed by ": ", such as
+    // "Finds[2]: "; empty at the root object.
+    std::string PathOfNext() const;
 
 private:
     static Json UnreadableCell(std::string problem);

@@ -21,7 +21,35 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void Append(std::string& out, const Json& value, bool indented, std::size_t depth) {
+// The fewest characters that read back as the same number: never more than any text that reads as it, however it was
+// written, such as 1e300 or 12e299, which the usual form makes 1e+300 and 1.2e+300.
+void AppendShortest(std::string& out, double number) {
+    char usualDigits[32], scientificDigits[32];
+    const std::string_view usual(usualDigits,
+                                 std::to_chars(std::begin(usualDigits), std::end(usualDigits), number).ptr);
+    const std::string_view scientific(
+        scientificDigits,
+        std::to_chars(std::begin(scientificDigits), std::end(scientificDigits), number, std::chars_format::scientific)
+            .ptr);
+    const bool isNegative = scientific.starts_with('-');
+    const std::size_t e = scientific.find('e');
+    std::string digits(scientific.substr(isNegative, e - isNegative));
+    std::erase(digits, '.');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+                    exponent);
+    const std::string sign = isNegative ? "-" : "";
+    std::string best(usual);
+    const auto consider = [&best](std::string candidate) {
+        if (candidate.size() < best.size())
+            best = std::move(candidate);
+    };
+    consider(fmt::format("{}{}{}{}e{}", sign, digits[0], digits.size() > 1 ? "." : "", digits.substr(1), exponent));
+    consider(fmt::format("{}{}e{}", sign, digits, exponent - static_cast<int>(digits.size()) + 1));
+    out += best;
+}
+
+void Append(std::string& out, const Json& value, bool indented, bool isShortest, std::size_t depth) {
     const auto breakLine = [&](std::size_t level) {
         if (indented)
             out.append("\n").append(level * 2, ' ');
@@ -29,7 +57,14 @@ void Append(std::string& out, const Json& value, bool indented, std::size_t dept
     switch (value.GetKind()) {
     case Json::Kind::Null: out += "null"; return;
     case Json::Kind::Bool: out += value.AsBool() ? "true" : "false"; return;
-    case Json::Kind::Number: out += std::isfinite(value.AsNumber()) ? fmt::to_string(value.AsNumber()) : "null"; return;
+    case Json::Kind::Number:
+        if (!std::isfinite(value.AsNumber()))
+            out += "null";
+        else if (isShortest)
+            AppendShortest(out, value.AsNumber());
+        else
+            out += fmt::to_string(value.AsNumber());
+        return;
     case Json::Kind::Text: out += Quoted(value.AsText()); return;
     case Json::Kind::Array:
     case Json::Kind::Object: break;
@@ -41,7 +76,7 @@ void Append(std::string& out, const Json& value, bool indented, std::size_t dept
         breakLine(depth + 1);
         if (value.IsObject())
             out.append(Quoted(value.KeyAt(i))).append(indented ? ": " : ":");
-        Append(out, value[i], indented, depth + 1);
+        Append(out, value[i], indented, isShortest, depth + 1);
     }
     if (value.Size() > 0)
         breakLine(depth);
@@ -75,13 +110,22 @@ Json Json::Object() {
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
+    // The library's reading ends at a NUL byte as at the end of the text, and would take what comes before it for all.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonError(fmt::format("parse error at byte {}: a NUL byte", nul));
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.Root);
 }
 
 std::string Json::Dump(bool indented) const {
     std::string out;
-    Append(out, *this, indented, 0);
+    Append(out, *this, indented, /*isShortest=*/false, 0);
+    return out;
+}
+
+std::string Json::DumpShortest() const {
+    std::string out;
+    Append(out, *this, /*indented=*/false, /*isShortest=*/true, 0);
     return out;
 }
 

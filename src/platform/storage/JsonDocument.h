@@ -22,7 +22,8 @@ class Json {
 public:
     enum class Kind { Null, Bool, Number, Text, Array, Object };
 
-    // Deeper documents are refused, so that hostile input cannot exhaust the stack.
+    // Deeper documents are refused by Parse, so that hostile input cannot exhaust the stack; ParseTolerant passes over
+    // the deeper value alone.
     static constexpr std::size_t MaxDepth = 64;
 
     Json() = default;
@@ -39,17 +40,21 @@ public:
     static Json Parse(std::string_view text); // Throws JsonError.
     // As Parse, but where a cell is not JSON and yet plainly ends, it costs only itself: NaN, -NaN, Infinity and
     // -Infinity (as Python writes them), a number past the range of a double, text with a lone surrogate escape or a
-    // byte that is not UTF-8, a member whose name is such text, and a trailing comma, which stands for a cell after it.
-    // Each such cell keeps its Problem, for a reader that salvages to leave out or to give its default. Throws
-    // JsonError for whatever else is not JSON.
-    static Json ParseTolerant(std::string_view text);
+    // byte that is not UTF-8, a member whose name is such text, and a list or an object nested deeper than MaxDepth.
+    // Each such cell keeps its Problem, for a reader that salvages to leave out or to give its default. A trailing
+    // comma costs nothing and leaves no cell; it is named in `remarks`, where given. Throws JsonError for whatever else
+    // is not JSON.
+    static Json ParseTolerant(std::string_view text, std::vector<std::string>* remarks = nullptr);
     // The first object in the text that is whole, whatever bytes come before its '{' or after its '}', read as
     // ParseTolerant reads: what can be saved of a document that something else has written into. Throws JsonError when
     // that object is not whole.
-    static Json ParseObjectWithin(std::string_view text);
+    static Json ParseObjectWithin(std::string_view text, std::vector<std::string>* remarks = nullptr);
 
     // Always gives text that parses: broken UTF-8 is replaced, and a number that is not finite becomes null.
     std::string Dump(bool indented = false) const;
+    // Compact, and each number in the fewest characters that read back as it, such as 1e300 or 5e3: never longer than
+    // the text that was parsed, where only its layout or its numbers' forms differ. For what must fit in a bound.
+    std::string DumpShortest() const;
 
     Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }

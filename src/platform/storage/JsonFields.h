@@ -22,13 +22,21 @@ public:
     template <class T>
     void operator()(std::string_view key, T& field) {
         const std::optional<JsonReader> member = Take(key);
-        if (!member)
-            return;
-        if (!member->IsSalvaging())
-            return ReadJson(*member, field);
+        const auto readFrom = [&field](const JsonReader& at, T& read) {
+            read = field;
+            ReadJson(at, read);
+        };
         T read = field;
-        if (member->Salvage([&] { ReadJson(*member, read); }))
-            field = std::move(read);
+        if (!member) {
+            const bool isMissing = _object.IsSalvaging() && _object.IndexOf(key) == _object.Value().Size();
+            if (!isMissing || !_object.SalvageMissing(key, [&](const JsonReader& at) { readFrom(at, read); }))
+                return;
+        } else if (!member->IsSalvaging()) {
+            return ReadJson(*member, field);
+        } else if (!member->Salvage([&](const JsonReader& at) { readFrom(at, read); })) {
+            return;
+        }
+        field = std::move(read);
     }
 
     // Refuses the members that no field took, where the reader refuses unknown keys or they are not JSON.

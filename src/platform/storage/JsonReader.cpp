@@ -19,6 +19,28 @@ std::size_t JsonReader::IndexOf(std::string_view key) const {
     return found;
 }
 
+const Json* JsonReader::OtherCopy() const {
+    if (!_isOtherCopyUsed)
+        return nullptr;
+    if (!_parent)
+        return _otherCopy;
+    const Json* container = _parent->OtherCopy();
+    if (!container)
+        return nullptr;
+    if (_parent->_value.IsArray())
+        return container->IsArray() && _index < container->Size() ? &(*container)[_index] : nullptr;
+    return container->IsObject() ? container->Find(_parent->_value.KeyAt(_index)) : nullptr;
+}
+
+void JsonReader::NoteServed(std::string_view problem) const {
+    _lost->push_back(fmt::format("{}; the good copy's serves", problem));
+}
+
+std::string JsonReader::MissingMessage(std::string_view key) const {
+    const std::string path = Path();
+    return fmt::format("{}{}{} is missing", path, path.empty() ? "" : ".", key);
+}
+
 bool JsonReader::Bool() const {
     ExpectReadable();
     if (_value.IsBool() || _value.IsNumber())

@@ -89,8 +89,12 @@ bool IsTooLarge(std::string_view number) {
         const bool isNegative = digits.starts_with('-');
         if (digits.starts_with('-') || digits.starts_with('+'))
             digits.remove_prefix(1);
+        // Past any count of digits that a text can hold, an exponent means the same whatever its size; held there, the
+        // sum below cannot overflow.
+        constexpr long long Farthest = LLONG_MAX / 4;
         if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
-            exponent = LLONG_MAX / 2; // beyond any count of digits
+            exponent = Farthest;
+        exponent = std::min(exponent, Farthest);
         exponent = isNegative ? -exponent : exponent;
         number = number.substr(0, e);
     }
@@ -109,7 +113,8 @@ bool IsTooLarge(std::string_view number) {
 // Reads with a stack of its own, and tells the builder what it finds, as nlohmann's parser would.
 class TolerantParser {
 public:
-    TolerantParser(std::string_view text, JsonBuilder& builder) : _text(text), _builder(builder) {}
+    TolerantParser(std::string_view text, JsonBuilder& builder, std::vector<std::string>* remarks)
+        : _text(text), _builder(builder), _remarks(remarks) {}
 
     // Reads one value, and then, unless `isRestIgnored`, nothing but white space.
     void Parse(bool isRestIgnored) {
@@ -122,10 +127,9 @@ public:
             if (Take(',')) {
                 SkipSpace();
                 if (Peek() == closer) {
-                    std::string nothing;
-                    if (_open.back().isObject)
-                        _builder.key(nothing);
-                    _builder.Unreadable("a comma with nothing after it");
+                    // It stands for no cell, so it leaves none.
+                    if (_remarks)
+                        _remarks->push_back(_builder.PathOfNext() + "a comma with nothing after it");
                 } else {
                     if (_open.back().isObject)
                         ReadName();
@@ -185,6 +189,11 @@ private:
                 ReadScalar();
                 return AfterValue();
             }
+            if (_open.size() == Json::MaxDepth) {
+                SkipNested();
+                _builder.Unreadable(fmt::format("it is nested deeper than {} levels", Json::MaxDepth));
+                return AfterValue();
+            }
             ++_at;
             const bool isObject = c == '{';
             if (isObject)
@@ -198,6 +207,30 @@ private:
             if (isObject)
                 ReadName();
         }
+    }
+
+    // Past the container that opens here, without reading it: a value too deep to hold costs only itself. What it holds
+    // matters only for where it ends.
+    void SkipNested() {
+        std::string closers;
+        do {
+            const char c = Peek();
+            if (_at >= _text.size())
+                Fail("a value nested too deep has no end");
+            ++_at;
+            if (c == '{' || c == '[') {
+                closers += c == '{' ? '}' : ']';
+            } else if (c == '}' || c == ']') {
+                if (c != closers.back())
+                    Fail(fmt::format("expected '{}'", closers.back()));
+                closers.pop_back();
+            } else if (c == '"') {
+                while (_at < _text.size() && _text[_at] != '"')
+                    _at += _text[_at] == '\\' ? 2 : 1;
+                if (!Take('"'))
+                    Fail("the text has no closing quote");
+            }
+        } while (!closers.empty());
     }
 
     void Close() {
@@ -355,6 +388,7 @@ private:
 
     std::string_view _text;
     JsonBuilder& _builder;
+    std::vector<std::string>* _remarks;
     std::size_t _at = 0;
     std::vector<Container> _open;
 };
@@ -370,18 +404,18 @@ std::string Json::Problem() const {
     return {};
 }
 
-Json Json::ParseTolerant(std::string_view text) {
+Json Json::ParseTolerant(std::string_view text, std::vector<std::string>* remarks) {
     JsonBuilder builder;
-    TolerantParser(text, builder).Parse(/*isRestIgnored=*/false);
+    TolerantParser(text, builder, remarks).Parse(/*isRestIgnored=*/false);
     return std::move(builder.Root);
 }
 
-Json Json::ParseObjectWithin(std::string_view text) {
+Json Json::ParseObjectWithin(std::string_view text, std::vector<std::string>* remarks) {
     const std::size_t start = text.find('{');
     if (start == std::string_view::npos)
         throw JsonError("it holds no object");
     JsonBuilder builder;
-    TolerantParser(text.substr(start), builder).Parse(/*isRestIgnored=*/true);
+    TolerantParser(text.substr(start), builder, remarks).Parse(/*isRestIgnored=*/true);
     return std::move(builder.Root);
 }
 

@@ -71,6 +71,9 @@ std::string PreferenceStore::FileText(const Json& entries, std::string_view file
     std::string text = entries.Dump(/*indented=*/true) + '\n';
     if (text.size() > MostBytes)
         text = entries.Dump() + '\n';
+    // The usual form of a number may be longer than the one it was read in, such as 1e+300 for 1e300.
+    if (text.size() > MostBytes)
+        text = entries.DumpShortest() + '\n';
     // The next launch would refuse it, and start afresh.
     if (text.size() > MostBytes)
         throw FileError(fmt::format("Cannot write {}: it would hold {} bytes, more than the {} that are read back",
@@ -96,15 +99,20 @@ void PreferenceStore::TakeCorrections(std::vector<std::string> corrected, std::v
 void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
     std::string stored;
     std::vector<std::string> lost;
+    // What can be read of an entry that is not whole: the record stored as its object, or the bytes of a text that is
+    // not UTF-8 as they stood, so that only the cell that holds them is lost.
+    const auto documentOf = [](const Json& entry, std::vector<std::string>* remarks) {
+        return entry.IsObject()
+                   ? entry
+                   : Json::ParseObjectWithin(entry.IsText() ? entry.AsText() : JsonReader(entry).Text(), remarks);
+    };
+    std::optional<Json> goodCopy; // what can be read of the good copy's entry, where that is not whole either
     const auto problemWith = [&](const Json& entry, bool isWholeNeeded) -> std::optional<std::string> {
         try {
             if (isWholeNeeded)
-                stored = read(Json::Parse(JsonReader(entry).Text()), nullptr);
-            else if (entry.IsObject())
-                stored = read(entry, &lost);
-            else // the bytes of a text that is not UTF-8 as they stood, so that only the cell that holds them is lost
-                stored =
-                    read(Json::ParseObjectWithin(entry.IsText() ? entry.AsText() : JsonReader(entry).Text()), &lost);
+                stored = read(Json::Parse(JsonReader(entry).Text()), nullptr, nullptr);
+            else
+                stored = read(documentOf(entry, &lost), &lost, goodCopy ? &*goodCopy : nullptr);
             return std::nullopt;
         } catch (const JsonError& error) {
             return error.what();
@@ -123,15 +131,23 @@ void PreferenceStore::ReadOrRecover(std::string_view key, const Reader& read) {
     if ((isMissing || isEmpty) && !hasGoodCopy)
         return;
 
+    if (!hasGoodCopy && !JsonReader(_goodCopy[key]).IsNull()) {
+        try {
+            goodCopy = documentOf(_goodCopy[key], nullptr);
+        } catch (const JsonError&) {
+        }
+    }
     const std::string kept = FreeDamagedName();
     const bool isUsable = !hasGoodCopy && !problemWith(entry, /*isWholeNeeded=*/false);
     std::erase(lost, *problem);
     lost.insert(lost.begin(), *problem);
-    Console::LogError(fmt::format("The saved entry {} is damaged ({}); keeping it in {}{}", key, fmt::join(lost, "; "),
-                                  kept,
-                                  hasGoodCopy ? " and using the good copy"
-                                  : isUsable  ? " and using what it holds, where what does not read takes its default"
-                                              : ""));
+    Console::LogError(fmt::format(
+        "The saved entry {} is damaged ({}); keeping it in {}{}", key, fmt::join(lost, "; "), kept,
+        hasGoodCopy            ? " and using the good copy"
+        : isUsable && goodCopy ? " and using what it holds, where what does not read takes the good copy's if "
+                                 "that is whole, or else its default"
+        : isUsable             ? " and using what it holds, where what does not read takes its default"
+                               : ""));
     try {
         _folder.Write(kept, FileText(_entries, kept), Folder::Room::None); // written once
     } catch (const FileError& error) {

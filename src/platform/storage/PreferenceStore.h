@@ -33,9 +33,11 @@ public:
     // everything as it was or nothing.
     void DeleteAll();
 
-    // Puts right in a record what no play leaves there, such as a balance below zero, and says what it changed.
+    // Puts right in a record what no play leaves there, such as a balance below zero, and says what it changed. Where
+    // the record is read from an entry that is not whole, the good copy's entry comes too, if it is not whole either
+    // but can be read: a value that is whole there serves, such as the same balance.
     template <class T>
-    using Correction = std::function<std::vector<std::string>(T& record)>;
+    using Correction = std::function<std::vector<std::string>(T& record, const Json* goodCopy)>;
 
     // A record stored as JSON text. An entry is whole when it parses as the record, holds each of `required`, the
     // fields that every version of the record has held (a field that came later takes its default), and needs no
@@ -45,20 +47,22 @@ public:
     // that is not whole is treated like a file that does not parse: logged and kept, and replaced by the good copy's
     // entry if that one is whole. Where it is not, whatever the damaged entry holds is used, corrected and stored again
     // whole, so that the next save does not replace the last of it with a fresh record: every field that reads, where
-    // a value that does not takes its default, even from an entry that holds the record's object in place of its text.
+    // a value that does not, or that is missing, takes the good copy's where that is whole, and its default where not;
+    // even from an entry that holds the record's object in place of its text. Where both hold a cell whole, the
+    // damaged entry's serves, as the later one.
     template <class T>
     std::optional<T> GetRecord(std::string_view key, std::span<const std::string_view> required = {},
                                const Correction<T>& correct = {}) {
         std::optional<T> record;
-        ReadOrRecover(key, [&](const Json& document, std::vector<std::string>* lost) {
+        ReadOrRecover(key, [&](const Json& document, std::vector<std::string>* lost, const Json* goodCopy) {
             if (lost) {
-                record = SalvageFromJson<T>(document, *lost);
+                record = SalvageFromJson<T>(document, *lost, goodCopy);
             } else {
                 JsonReader(document).ExpectFields(required);
                 record = FromJson<T>(document);
             }
             if (correct)
-                TakeCorrections(correct(*record), lost);
+                TakeCorrections(correct(*record, goodCopy), lost);
             return ToJsonText(*record);
         });
         return record;
@@ -68,9 +72,10 @@ public:
     // take a few thousand.
     static constexpr std::size_t MostBytes = 2 << 20;
 
-    // Writes what has changed, indented, or compact where only that fits in MostBytes, so that whatever a launch has
-    // read it can write. False when that failed, or when even the compact file would pass MostBytes: nothing saved
-    // before is lost, the changes stay pending, and the first failure in a row is logged.
+    // Writes what has changed, indented, or compact where only that fits in MostBytes, and with each number in its
+    // shortest form where only that fits, so that whatever a launch has read it can write. False when that failed, or
+    // when even that would pass MostBytes: nothing saved before is lost, the changes stay pending, and the first
+    // failure in a row is logged.
     bool Flush();
     bool HasPendingChanges() const { return _isDirty; }
     // Whether the last flush failed, so that changes are waiting for the disk.
@@ -80,8 +85,10 @@ public:
 
 private:
     // Reads the record from the document of an entry's text, and gives the text of the record as it is stored now.
-    // Without a list of what is lost, throws JsonError unless the record is whole; with one, salvages what it can.
-    using Reader = std::function<std::string(const Json& document, std::vector<std::string>* lost)>;
+    // Without a list of what is lost, throws JsonError unless the record is whole; with one, salvages what it can, from
+    // the good copy's document too where that is given.
+    using Reader =
+        std::function<std::string(const Json& document, std::vector<std::string>* lost, const Json* goodCopy)>;
 
     // Adds them to what is lost, or without a list of it, throws JsonError for the first.
     static void TakeCorrections(std::vector<std::string> corrected, std::vector<std::string>* lost);

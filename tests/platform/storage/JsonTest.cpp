@@ -1,7 +1,10 @@
 #include "platform/storage/Json.h"
 
+#include <cmath>
+#include <cstring>
 #include <gmock/gmock.h>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -97,6 +100,61 @@ TEST(Json, WhateverIsWrittenParses) {
     EXPECT_TRUE(read[1].IsNull() && read[2].IsNull());
 }
 
+// However a number was written, it can be written again in as few characters, so that what a file held fits again.
+TEST(Json, NumbersCanBeWrittenNoLongerThanTheyWereRead) {
+    std::vector<std::string> texts = {"1e300",
+                                      "15e299",
+                                      "1.5e300",
+                                      "1E+300",
+                                      "-1e-05",
+                                      "0.001",
+                                      "1e-3",
+                                      "5000",
+                                      "5e3",
+                                      "-0",
+                                      "-0.0",
+                                      "0.1",
+                                      "1e15",
+                                      "1e22",
+                                      "4.9e-324",
+                                      "1.7976931348623157e308",
+                                      "9007199254740993",
+                                      "1e-320",
+                                      "100",
+                                      "12.5e0",
+                                      "99999999999999999e10",
+                                      "18446744073709551615",
+                                      "0.000001",
+                                      "123e-2",
+                                      "-9223372036854775809",
+                                      "123456789012345678901"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t bits = random();
+        double number = 0;
+        std::memcpy(&number, &bits, sizeof number);
+        if (i % 2)
+            number = static_cast<double>(bits % 100'000) * std::pow(10.0, static_cast<int>(bits >> 40 & 63) - 32);
+        if (!std::isfinite(number))
+            continue;
+        for (const std::string& text : {fmt::format("{}", number), fmt::format("{:e}", number),
+                                        fmt::format("{:.17g}", number), fmt::format("{:f}", number)})
+            texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const Json read = Json::Parse(text);
+        const std::string written = read.DumpShortest();
+        EXPECT_LE(written.size(), text.size()) << text << " is written " << written;
+        EXPECT_EQ(Json::Parse(written), read) << text << " is written " << written;
+    }
+    EXPECT_EQ(Json::Parse(R"([ 1e+300, {"a": 5000, "b": 0.5} ])").DumpShortest(), R"([1e300,{"a":5e3,"b":0.5}])");
+}
+
+// Lists within lists, `inner` at the heart, and a list in all.
+std::string Nested(int depth, std::string_view inner = "") {
+    return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+}
+
 // What a script or a hand may leave in a file: each cell that is not JSON costs itself alone, and says why. It reads
 // as the same text would with a stand-in where the cell was.
 TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
@@ -104,7 +162,7 @@ TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
                                        R"({"weight": 3}], "Stock": {"Gold": 4, "Tin": 1}, )"
                                        R"("Shafts": {"_array": [5, 6], "_count": 2}})";
     const struct {
-        std::string_view cell, odd, standIn, lost;
+        std::string cell, odd, standIn, lost;
     } Cases[] = {
         {R"("Depth": 7)", R"("Depth": NaN)", R"("Depth": null)", "Depth: NaN is not a number that JSON can hold"},
         {R"("Depth": 7)", R"("Depth": -Infinity)", R"("Depth": null)", "Depth: -Infinity is not a number"},
@@ -112,6 +170,8 @@ TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
         {"2.5", "Infinity", "null", "Price: Infinity is not a number"},
         {"2.5", "1e400", "null", "Price: 1e400 is past the range of a number"},
         {"2.5", "-12.5E+999", "null", "Price: -12.5E+999 is past the range"},
+        {"2.5", "10e9223372036854775807", "null", "Price: 10e9223372036854775807 is past the range"},
+        {"2.5", "1e99999999999999999999999", "null", "Price: 1e99999999999999999999999 is past the range"},
         {R"("Ann")", R"("Ann\ud800")", "null", R"(Owner: the text holds a lone surrogate \ud800)"},
         {R"("Ann")", R"("\udc00\ud83d\ude00")", "null", R"(Owner: the text holds a lone surrogate \udc00)"},
         {R"("Ann")", "\"Ann\xff\"", "null", "Owner: the text holds a byte that is not UTF-8 (0xff)"},
@@ -123,8 +183,15 @@ TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
         {R"(, "Tin": 1)", ", \"T\xffin\": 1", "", "its name is not UTF-8: the text holds a byte"},
         {R"([5, 6], "_count": 2)", R"([5, Infinity], "_count": 2)", R"([5, 0], "_count": 1)",
          "Shafts._array[1]: Infinity"},
+        // Too deep to hold, whatever it holds
+        {R"("Depth": 7)", R"("Depth": )" + Nested(64, R"("]}\"", {"a": [1]})"), R"("Depth": null)",
+         "Depth: expected a number, found a list"},
+        {R"([5, 6], "_count": 2)", "[5, " + Nested(70) + R"(], "_count": 2)", R"([5, 0], "_count": 1)",
+         "Shafts._array[1]: expected a number, found a list"},
+        // A trailing comma costs nothing, and leaves no cell
         {R"({"weight": 3}])", R"({"weight": 3} , ])", R"({"weight": 3}])", "Finds[2]: a comma with nothing after it"},
-        {R"("_count": 2}})", R"("_count": 2},})", R"("_count": 2}})", R"("": a comma with nothing after it)"},
+        {R"("_count": 2}})", R"("_count": 2,}})", R"("_count": 2}})", "Shafts: a comma with nothing after it"},
+        {R"("_count": 2}})", R"("_count": 2}, })", R"("_count": 2}})", "a comma with nothing after it"},
     };
     const auto with = [&Whole](std::string_view cell, std::string_view odd) {
         std::string text(Whole);
@@ -134,9 +201,17 @@ TEST(Json, ACellThatIsNotJsonCostsOnlyItself) {
         SCOPED_TRACE(odd);
         const std::string text = with(cell, odd);
         EXPECT_THROW(Json::Parse(text), JsonError);
-        const Json document = Json::ParseTolerant(text);
-        EXPECT_THROW(FromJson<Claim>(document), JsonError) << "unless it salvages";
         std::vector<std::string> lost;
+        const Json document = Json::ParseTolerant(text, &lost);
+        const auto readsWhole = [&document] {
+            try {
+                FromJson<Claim>(document);
+                return true;
+            } catch (const JsonError&) {
+                return false;
+            }
+        };
+        EXPECT_NE(readsWhole(), lost.empty()) << "unless it salvages, or it holds a trailing comma";
         EXPECT_EQ(ToJsonText(SalvageFromJson<Claim>(document, lost)),
                   ToJsonText(FromJsonText<Claim>(with(cell, standIn))));
         EXPECT_THAT(lost, testing::ElementsAre(testing::HasSubstr(lostLine)));
@@ -149,23 +224,53 @@ TEST(Json, TheTolerantParserReadsJsonAsTheStrictOneDoes) {
     for (const std::string& text : std::vector<std::string>{
              "0", "-0", "1e-400", "-2.5e-3", "18446744073709551615", "18446744073709551616", "-9223372036854775809",
              "\xEF\xBB\xBF[true, false, null]", R"({"a": {"b": []}, "a": "\u00e9\ud83d\ude00 \"\\\/\b\f\n\r\t"})",
-             " [ [], {}, [{}], \"caf\xc3\xa9\"] ", std::string(64, '[') + std::string(64, ']')}) {
+             " [ [], {}, [{}], \"caf\xc3\xa9\"] ", Nested(64), "0.01e-9223372036854775807",
+             "-1e-99999999999999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Json::ParseTolerant(text), Json::Parse(text));
         EXPECT_EQ(Json::ParseTolerant(text).Dump(), Json::Parse(text).Dump());
     }
-    for (const std::string& text :
-         std::vector<std::string>{"",          "[1,,2]",     "[,]",
-                                  "{,}",       R"({"a" 1})", "nan",
-                                  "NaNa",      "+1",         "01",
-                                  "1.",        ".5",         "1e",
-                                  "[1] x",     R"("\x")",    R"("\u12")",
-                                  "\"cut",     "\"\x01\"",   "[1",
-                                  "{\"a\": 1", "{1: 2}",     std::string(65, '[') + std::string(65, ']')}) {
+    for (const std::string& text : std::vector<std::string>{"",
+                                                            "[1,,2]",
+                                                            "[,]",
+                                                            "{,}",
+                                                            R"({"a" 1})",
+                                                            "nan",
+                                                            "NaNa",
+                                                            "+1",
+                                                            "01",
+                                                            "1.",
+                                                            ".5",
+                                                            "1e",
+                                                            "[1] x",
+                                                            R"("\x")",
+                                                            R"("\u12")",
+                                                            "\"cut",
+                                                            "\"\x01\"",
+                                                            "[1",
+                                                            "{\"a\": 1",
+                                                            "{1: 2}",
+                                                            std::string(R"({"a":1})"
+                                                                        "\0junk",
+                                                                        12),
+                                                            std::string("[1]\0", 4),
+                                                            Nested(65).substr(1),
+                                                            Nested(65, "]"),
+                                                            Nested(65, R"("\")")}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Json::Parse(text), JsonError);
         EXPECT_THROW(Json::ParseTolerant(text), JsonError);
     }
+    // A value too deep for the strict one costs the tolerant one only that value.
+    const std::string tooDeep = R"({"a": )" + Nested(64) + R"(, "b": 2})";
+    EXPECT_THROW(Json::Parse(tooDeep), JsonError);
+    const Json read = Json::ParseTolerant(tooDeep);
+    const Json* deepest = &read["a"];
+    for (int level = 1; level < 64; ++level)
+        deepest = &(*deepest)[0];
+    EXPECT_EQ(deepest->Problem(), "it is nested deeper than 64 levels");
+    EXPECT_EQ(read["b"].AsNumber(), 2);
+    EXPECT_NO_THROW(Json::Parse(read.Dump()));
 }
 
 } // namespace
