@@ -38,14 +38,14 @@ bool AnswerPrompt(Session& session) {
 
 } // namespace
 
-void PlayAsBot(Session& session, float seconds, bool walks) {
+void PlayAsBot(Session& session, float seconds, bool walks, const std::function<bool()>& done) {
     session.Until([] { return SceneTakesInput("GameScene"); }, Patience, "a run to play");
     const TimeService& time = Services::Get<TimeService>();
     const float end = time.LevelTime() + seconds;
     double lastPlay = Clock::Now(), lastTick = Clock::Now();
     Footwork footwork;
 
-    while (time.LevelTime() < end && !IsRunOver()) {
+    while (time.LevelTime() < end && !IsRunOver() && !(done && done())) {
         const float gameTime = time.Time(), levelTime = time.LevelTime();
         const bool answered = (time.IsPaused.Value() || !CanHoldStick()) && AnswerPrompt(session);
         if (!answered && CanHoldStick())

@@ -154,7 +154,10 @@ Action ReadKey(Arguments& line) {
 Action ReadBot(Arguments& line) {
     const float seconds = line.Seconds();
     const bool walks = !line.Accept("still");
-    return [=](Session& session) { PlayAsBot(session, seconds, walks); };
+    if (!line.Accept("until"))
+        return [=](Session& session) { PlayAsBot(session, seconds, walks, {}); };
+    const Condition condition = ReadCondition(line);
+    return [=](Session& session) { PlayAsBot(session, seconds, walks, [&] { return condition.holds(session); }); };
 }
 
 Action ReadMonkey(Arguments& line) {
@@ -247,7 +250,8 @@ const struct {
     {"stick", ReadStick, "X Y | off", "hold the joystick in that direction (y up), or let go"},
     {"type", ReadType, "\"TEXT\"", "text input to the focused field"},
     {"key", ReadKey, "NAME", "press and release a key, such as F1, Esc or Back (a phone's)"},
-    {"bot", ReadBot, "S [still]", "play for S seconds of level time, or until the revive offer or an end screen"},
+    {"bot", ReadBot, "S [still] [until C]",
+     "play for S seconds of level time, or until the CONDITION C holds, the revive offer or an end screen"},
     {"monkey", ReadMonkey, "S", "act at random for S seconds; fail on an exception or a screen with no way out"},
     {"focus", ReadFocus, "on | off", "the application returns, or goes to the background"},
     {"network", ReadNetwork, "on | off", "reachability; as the first line it holds from launch"},
