@@ -49,10 +49,10 @@ void AtlasTexture::Prepare(const DrawList& list) {
     for (int page = 0; page < std::ssize(_layerOfPage); ++page) {
         if (!needed[page])
             continue;
-        if (!IsLoaded(page)) {
-            RequestMissing(needed);
+        // Read in bands unless it is under way: a page read whole stands in memory beside the texture, which may
+        // still be the last scene's.
+        if (!IsLoaded(page))
             Load(page, needed);
-        }
         if (IsPainted(page))
             UploadPainted(page);
     }
@@ -70,12 +70,13 @@ void AtlasTexture::UploadPainted(int page) {
 void AtlasTexture::Preload() {
     if (_madeFor != _kept && ++_framesKept > SettlingFrames)
         Make(_kept | _lastNeeded);
-    if (_madeFor != _kept)
+    const Pages wanted = _kept | _lastNeeded;
+    // A page read ahead with no layer to go to would wait in memory, beside the texture.
+    if (_madeFor != _kept || !HasRoom(wanted))
         return;
     RequestMissing(_kept);
-    const Pages wanted = _kept | _lastNeeded;
     for (int page = 0; page < std::ssize(_layerOfPage); ++page)
-        if (_kept[page] && !IsLoaded(page) && (IsPainted(page) || _loader.IsReady(page)) && HasRoom(wanted))
+        if (_kept[page] && !IsLoaded(page) && (IsPainted(page) || _loader.IsReady(page)))
             return Load(page, wanted);
 }
 
