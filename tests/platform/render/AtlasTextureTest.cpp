@@ -91,11 +91,11 @@ TEST_F(AtlasTextureTest, AScenesArtIsHeldAndTheLastScenesIsFreed) {
     ASSERT_TRUE((Group("Canyon") & ~Group("Desert")).any());
     EXPECT_EQ((Held() & Group("Canyon") & ~Group("Desert")).count(), 0);
 
-    // A page that no scene keeps still shows, in the layer of one that the frame does not show. That one has no layer to
-    // go to, so it is not read ahead to wait in memory beside the others.
+    // A page that no scene keeps still shows, in the layer of one that the frame does not show. That one has no layer
+    // to go to, so it is not read ahead to wait in memory beside the others.
     const int rarePage = static_cast<int>(Group("Rare")._Find_first());
     const Pages overGame = Pages().set(rarePage).set(0).set(1); // with its texts
-    const size_t mapped = mallinfo2().hblkhd;           // pages and textures lie far above the mapping threshold
+    const size_t mapped = mallinfo2().hblkhd; // pages and textures lie far above the mapping threshold
     Show(overGame, game);
     EXPECT_TRUE(Held()[rarePage]);
     EXPECT_EQ((Held() & game).count(), game.count() - 1);
