@@ -4,8 +4,6 @@
 #include "support/EngineTest.h"
 #include "support/Patience.h"
 
-#include <malloc.h>
-
 #include <thread>
 
 namespace Platform {
@@ -95,7 +93,6 @@ TEST_F(AtlasTextureTest, AScenesArtIsHeldAndTheLastScenesIsFreed) {
     // to go to, so it is not read ahead to wait in memory beside the others.
     const int rarePage = static_cast<int>(Group("Rare")._Find_first());
     const Pages overGame = Pages().set(rarePage).set(0).set(1); // with its texts
-    const size_t mapped = mallinfo2().hblkhd; // pages and textures lie far above the mapping threshold
     Show(overGame, game);
     EXPECT_TRUE(Held()[rarePage]);
     EXPECT_EQ((Held() & game).count(), game.count() - 1);
@@ -104,8 +101,7 @@ TEST_F(AtlasTextureTest, AScenesArtIsHeldAndTheLastScenesIsFreed) {
     for (int i = 0; i < 100; ++i) {
         atlas.Prepare(list);
         atlas.Preload();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_LT(mallinfo2().hblkhd, mapped + LayerBytes / 2) << "frame " << i;
+        ASSERT_EQ(atlas.PagesReadAhead(), 0) << "frame " << i;
     }
 }
 
