@@ -49,10 +49,13 @@ void AtlasTexture::Prepare(const DrawList& list) {
     for (int page = 0; page < std::ssize(_layerOfPage); ++page) {
         if (!needed[page])
             continue;
-        // Read in bands unless it is under way: a page read whole stands in memory beside the texture, which may
-        // still be the last scene's.
-        if (!IsLoaded(page))
+        // Read on a thread of its own while the texture is the scene's and has a layer to spare; otherwise the page,
+        // read whole, would stand in memory beside a full texture or the last scene's, so it is read in bands.
+        if (!IsLoaded(page)) {
+            if (_madeFor == _kept && HasRoom(_kept | needed))
+                RequestMissing(needed);
             Load(page, needed);
+        }
         if (IsPainted(page))
             UploadPainted(page);
     }
