@@ -5,14 +5,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace Platform {
 namespace {
 
 constexpr Color BarColor{0.06f, 0.04f, 0.045f, 1};
-constexpr size_t MinimumBufferBytes = 64 << 10; // a menu's quads, some thousand
 
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec4 bottomCorners;
@@ -170,12 +168,8 @@ void Rasteriser::Draw(const DrawList& list) {
     glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
     glUniform2f(_toClipLocation, 2 / (window.x * layoutPerPixel.x), 2 / (window.y * layoutPerPixel.y));
     glUniform2f(_originLocation, viewport.min.x * layoutPerPixel.x, viewport.min.y * layoutPerPixel.y);
-    // Each frame's quads go into fresh storage, so that the driver need not wait for the frame before. Its size only
-    // steps, for storage a little larger each time, as a crowd grows, is never served from the blocks freed before it:
-    // the allocator keeps them, and the heap grows by tens of megabytes over a stage.
-    _bufferBytes = std::max({_bufferBytes, MinimumBufferBytes, std::bit_ceil(list.Quads().size_bytes())});
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_bufferBytes), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
+                 GL_STREAM_DRAW);
 
     const Vec2 scale = size / list.Size();
     for (const DrawList::Batch& batch : list.Batches()) {

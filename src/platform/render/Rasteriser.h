@@ -30,7 +30,6 @@ private:
     unsigned _program = 0;
     unsigned _vertexArray = 0;
     unsigned _buffer = 0;
-    size_t _bufferBytes = 0; // the storage that each frame asks for anew, in steps of a power of two
     int _toClipLocation = 0;
     int _originLocation = 0;
     int _toTextureLocation = 0;
