@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Mp3Decoder.h"
 #include "platform/audio/VoiceMixer.h"
 #include "platform/base/Console.h"
 
@@ -132,7 +133,10 @@ public:
     void StartFile(const Voice& voice, const std::filesystem::path& file) override { Start(voice, SamplesOf(file)); }
 
     void StartClip(const Voice& voice, std::shared_ptr<const AudioClip> clip) override {
-        Start(voice, _worker.Add([clip = std::move(clip)] { return DecodeBytes(clip->Bytes()); }));
+        Start(voice, _worker.Add([clip = std::move(clip)] {
+            return clip->Bytes().starts_with("OggS") ? DecodeBytes(clip->Bytes())
+                                                     : DecodeMp3(clip->Bytes(), clip->Length());
+        }));
     }
 
     std::size_t DecodedBytes() const override {

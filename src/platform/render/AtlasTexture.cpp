@@ -49,8 +49,11 @@ void AtlasTexture::Prepare(const DrawList& list) {
     for (int page = 0; page < std::ssize(_layerOfPage); ++page) {
         if (!needed[page])
             continue;
+        // Read on a thread of its own while the texture is the scene's and has a layer to spare; otherwise the page,
+        // read whole, would stand in memory beside a full texture or the last scene's, so it is read in bands.
         if (!IsLoaded(page)) {
-            RequestMissing(needed);
+            if (_madeFor == _kept && HasRoom(_kept | needed))
+                RequestMissing(needed);
             Load(page, needed);
         }
         if (IsPainted(page))
@@ -70,12 +73,13 @@ void AtlasTexture::UploadPainted(int page) {
 void AtlasTexture::Preload() {
     if (_madeFor != _kept && ++_framesKept > SettlingFrames)
         Make(_kept | _lastNeeded);
-    if (_madeFor != _kept)
+    const Pages wanted = _kept | _lastNeeded;
+    // A page read ahead with no layer to go to would wait in memory, beside the texture.
+    if (_madeFor != _kept || !HasRoom(wanted))
         return;
     RequestMissing(_kept);
-    const Pages wanted = _kept | _lastNeeded;
     for (int page = 0; page < std::ssize(_layerOfPage); ++page)
-        if (_kept[page] && !IsLoaded(page) && (IsPainted(page) || _loader.IsReady(page)) && HasRoom(wanted))
+        if (_kept[page] && !IsLoaded(page) && (IsPainted(page) || _loader.IsReady(page)))
             return Load(page, wanted);
 }
 

@@ -30,6 +30,8 @@ public:
     // By page; negative for one that is in none.
     std::span<const int> Layers() const { return _layerOfPage; }
     int LayerCount() const { return static_cast<int>(_pageOfLayer.size()); }
+    // Pages read ahead of need, or read and waiting for a layer: each stands whole in memory.
+    int PagesReadAhead() const { return _loader.UnderWay(); }
     // What the texture takes on the graphics processor.
     size_t Bytes() const { return _texture ? _texture->Bytes() : 0; }
 

@@ -17,6 +17,8 @@ public:
     void Request(int page);
     // Whether Take would not have to wait.
     bool IsReady(int page) const;
+    // Pages under way, or read and not yet taken.
+    int UnderWay() const { return static_cast<int>(_underWay.size()); }
     // Waits for the page and gives its levels, largest first. Empty when it is unreadable, which is logged once: a
     // page that failed is not read again when the texture is made anew.
     std::vector<Bitmap> Take(int page);

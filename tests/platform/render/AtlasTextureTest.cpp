@@ -29,12 +29,7 @@ protected:
     // then until the layers are full of those and the ones shown, for the pages are read on threads of their own.
     void Show(const Pages& shown, const Pages& kept) {
         constexpr int SettlingFrames = 60; // more than the pages kept must stay the same for
-        DrawList list;
-        list.Reset({1080, 1920}, 1);
-        list.keptPages = kept;
-        for (int page = 0; page < Atlas::MaxPages; ++page)
-            if (shown[page])
-                list.DrawQuad({Vec2(0, 0), Vec2(8, 0), Vec2(0, 8), Vec2(8, 8)}, {}, page, {}, {});
+        const DrawList list = ListOf(shown, kept);
         const auto frame = [&] {
             atlas.Prepare(list);
             atlas.Preload();
@@ -50,6 +45,16 @@ protected:
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }));
+    }
+
+    static DrawList ListOf(const Pages& shown, const Pages& kept) {
+        DrawList list;
+        list.Reset({1080, 1920}, 1);
+        list.keptPages = kept;
+        for (int page = 0; page < Atlas::MaxPages; ++page)
+            if (shown[page])
+                list.DrawQuad({Vec2(0, 0), Vec2(8, 0), Vec2(0, 8), Vec2(8, 8)}, {}, page, {}, {});
+        return list;
     }
 
     Pages Held() const {
@@ -84,12 +89,20 @@ TEST_F(AtlasTextureTest, AScenesArtIsHeldAndTheLastScenesIsFreed) {
     ASSERT_TRUE((Group("Canyon") & ~Group("Desert")).any());
     EXPECT_EQ((Held() & Group("Canyon") & ~Group("Desert")).count(), 0);
 
-    // A page that no scene keeps still shows, in the layer of one that the frame does not show.
+    // A page that no scene keeps still shows, in the layer of one that the frame does not show. That one has no layer
+    // to go to, so it is not read ahead to wait in memory beside the others.
     const int rarePage = static_cast<int>(Group("Rare")._Find_first());
-    Show(Pages().set(rarePage), game);
+    const Pages overGame = Pages().set(rarePage).set(0).set(1); // with its texts
+    Show(overGame, game);
     EXPECT_TRUE(Held()[rarePage]);
     EXPECT_EQ((Held() & game).count(), game.count() - 1);
     EXPECT_EQ(atlas.LayerCount(), static_cast<int>(game.count()));
+    const DrawList list = ListOf(overGame, game);
+    for (int i = 0; i < 100; ++i) {
+        atlas.Prepare(list);
+        atlas.Preload();
+        ASSERT_EQ(atlas.PagesReadAhead(), 0) << "frame " << i;
+    }
 }
 
 TEST_F(AtlasTextureTest, TheBytesCountedAreThoseOfTheLayersThereAre) {
